@@ -330,17 +330,22 @@ QImage loadWithQt(const QByteArray& bytes, const QSize& target, QString* error)
         bytes.size() + qtImageBytes(claimed, reader.imageFormat(), PictureLoader::fittedSize(claimed, target)) >
             PictureLoader::MaxMemory)
         return tooMuchMemory(error, claimed);
-    if (claimed.isValid() && reader.supportsOption(QImageIOHandler::ScaledSize)) {
+    bool scaledByReader = false;
+    if (!claimed.isEmpty() && reader.supportsOption(QImageIOHandler::ScaledSize)) {
         const QSize fitted = PictureLoader::fittedSize(claimed, target);
-        if (fitted != claimed)
+        scaledByReader = fitted != claimed;
+        if (scaledByReader)
             reader.setScaledSize(fitted);
     }
     const QImage image = reader.read();
-    if (image.isNull())
-        return fail(error, reader.errorString());
-    // A picture larger than its header said, or of another format, is
-    // counted again before it is scaled.
-    const QSize source = claimed.isValid() ? claimed : image.size();
+    if (image.isNull()) {
+        // Some readers fail without a word (a GIF whose image is empty).
+        const QString reason = reader.errorString();
+        return fail(error, reason.isEmpty() ? QStringLiteral("not a picture Qt can read") : reason);
+    }
+    // The header may have told another size than the picture has (a GIF's
+    // canvas and its image); what was read is counted again before scaling.
+    const QSize source = scaledByReader ? claimed : image.size();
     if (bytes.size() + qtImageBytes(image.size(), image.format(), PictureLoader::fittedSize(image.size(), target)) >
         PictureLoader::MaxMemory)
         return tooMuchMemory(error, image.size());

@@ -508,6 +508,9 @@ private Q_SLOTS:
             << gif << QSize(400, 300) << "too much memory" << QSize();
         QTest::newRow("GIF of 35 bytes claiming 100 x 100")
             << tinyGifClaiming({100, 100}) << QSize(400, 300) << "" << QSize(100, 100);
+        QByteArray noCanvas = tinyGifClaiming({2, 300});
+        noCanvas[8] = noCanvas[9] = '\0'; // canvas 2 x 0, image 2 x 300
+        QTest::newRow("GIF image taller than its canvas") << noCanvas << QSize(400, 300) << "" << QSize(2, 300);
         // A baseline JPEG is decoded at a scale, so only the output counts.
         QTest::newRow("baseline claiming 14000 x 14000, preview")
             << withFrameSize(baseline, {14000, 14000}) << QSize(400, 300) << "" << QSize(300, 300);
