@@ -1,3 +1,4 @@
+#include "HostilePictures.h"
 #include "JpegWriter.h"
 #include "StderrCapture.h"
 
@@ -158,27 +159,6 @@ QByteArray pngClaiming(const QImage& picture, const QSize& size)
     qToBigEndian<quint32>(quint32(size.height()), png.data() + 20);
     qToBigEndian<quint32>(crc32(png.mid(12, 17)), png.data() + 29);
     return png;
-}
-
-// A GIF of 35 bytes claiming a canvas of this size, with one pixel of data.
-QByteArray tinyGifClaiming(const QSize& size)
-{
-    QByteArray bytes("GIF89a");
-    const auto le16 = [&bytes](int value) { bytes.append(char(value & 0xFF)).append(char(value >> 8)); };
-    le16(size.width());
-    le16(size.height());
-    bytes.append(char(0x80)).append('\0').append('\0'); // a table of two colours follows
-    bytes.append(QByteArray("\0\0\0\xFF\xFF\xFF", 6));
-    bytes.append(',');
-    le16(0);
-    le16(0);
-    le16(size.width());
-    le16(size.height());
-    bytes.append('\0');
-    // LZW of two-bit colours: clear, colour 0, end, three bits each.
-    bytes.append(char(2)).append(char(2)).append(char(0x44)).append(char(0x01)).append('\0');
-    bytes.append(';');
-    return bytes;
 }
 
 QByteArray randomBytes(int size, quint32 seed)
@@ -502,13 +482,13 @@ private Q_SLOTS:
         const QImage gray = grayHalves(QSize(64, 64));
         QTest::newRow("PNG claiming 14000 x 14000")
             << pngClaiming(gray, {14000, 14000}) << QSize(400, 300) << "too much memory" << QSize();
-        const QByteArray gif = tinyGifClaiming({14100, 14100});
+        const QByteArray gif = HostilePictures::tinyGif({14100, 14100});
         QCOMPARE(gif.size(), 35);
         QTest::newRow("GIF of 35 bytes claiming 14100 x 14100")
             << gif << QSize(400, 300) << "too much memory" << QSize();
         QTest::newRow("GIF of 35 bytes claiming 100 x 100")
-            << tinyGifClaiming({100, 100}) << QSize(400, 300) << "" << QSize(100, 100);
-        QByteArray noCanvas = tinyGifClaiming({2, 300});
+            << HostilePictures::tinyGif({100, 100}) << QSize(400, 300) << "" << QSize(100, 100);
+        QByteArray noCanvas = HostilePictures::tinyGif({2, 300});
         noCanvas[8] = noCanvas[9] = '\0'; // canvas 2 x 0, image 2 x 300
         QTest::newRow("GIF image taller than its canvas") << noCanvas << QSize(400, 300) << "" << QSize(2, 300);
         // A baseline JPEG is decoded at a scale, so only the output counts.
