@@ -64,14 +64,16 @@ void PhotoField::showPreview()
     // rather than showing the photo of another record.
     m_preview->clear();
     m_context.pictures.request(this, PhotoReferences::ResolvePhotoPath(m_context.photosFolder(), name),
-                               m_preview->size().expandedTo(kMinimumPreview), [this](const QImage& picture) {
-                                   if (!picture.isNull())
-                                       m_preview->setImage(picture);
-                                   else
-                                       m_preview->setImage(m_failure == FailurePreview::WrongPicture
-                                                               ? m_context.wrongImage
-                                                               : m_context.noImage);
-                               });
+                               m_preview->size().expandedTo(kMinimumPreview),
+                               [this](const QImage& picture) { showDecoded(picture); });
+}
+
+void PhotoField::showDecoded(const QImage& picture)
+{
+    if (!picture.isNull())
+        m_preview->setImage(picture);
+    else
+        m_preview->setImage(m_failure == FailurePreview::WrongPicture ? m_context.wrongImage : m_context.noImage);
 }
 
 void PhotoField::ClearClick()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QObject>
 
 class FileNameEdit;
@@ -35,6 +36,8 @@ Q_SIGNALS:
 
 private:
     void showPreview();
+    // The decoded picture, or the failure image when it could not be decoded.
+    void showDecoded(const QImage& picture);
 
     PhotoContext& m_context;
     FileNameEdit* m_edit;
