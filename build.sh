@@ -41,8 +41,19 @@ fuzz() {
         cp -r "fuzz/corpus/${name#fuzz_}/." "$work/corpus/" 2>/dev/null || true
         dict=()
         [ -f "fuzz/${name#fuzz_}.dict" ] && dict=(-dict="fuzz/${name#fuzz_}.dict")
-        echo "Fuzzing $name (${budget[*]})"
-        if ! "$target" "${dict[@]}" "${budget[@]}" -artifact_prefix="$work/findings/" \
+        # The target's own options come last, so they win; an exploring run keeps its length.
+        options=()
+        if [ -f "fuzz/${name#fuzz_}.options" ]; then
+            while read -r option _; do
+                case "$option" in
+                "" | "#"*) ;;
+                -runs=*) [ -z "${FUZZ_SECONDS:-}" ] && options+=("$option") ;;
+                *) options+=("$option") ;;
+                esac
+            done <"fuzz/${name#fuzz_}.options"
+        fi
+        echo "Fuzzing $name (${budget[*]} ${options[*]})"
+        if ! "$target" "${dict[@]}" "${budget[@]}" "${options[@]}" -artifact_prefix="$work/findings/" \
             "$work/corpus" >"$work/log" 2>&1; then
             tail -n 40 "$work/log"
             echo "$name found a failing input (kept in $work/findings)"

@@ -14,7 +14,7 @@
 #include "journal/PhotoContext.h"
 #include "parameters/Measurements.h"
 #include "parameters/ParametersTab.h"
-#include "photos/PictureLoader.h"
+#include "photos/PictureQueue.h"
 #include "journal/THydrobiontJournalForm.h"
 #include "parameters/TWatterParametersForm.h"
 #include "photos/TShowPhotoForm.h"
@@ -63,6 +63,7 @@ TMainForm::TMainForm(AppServices& services, QWidget* parent)
     , m_data(std::make_unique<MainDataSets>(*m_database))
     , m_journal(std::make_unique<AquariumJournal>(*m_database, m_data->JournalQuery, m_data->TempQuery))
     , m_measurements(std::make_unique<Measurements>(*m_database, m_data->MeasuresQuery, m_data->TempQuery, *m_journal))
+    , m_pictures(std::make_unique<PictureQueue>())
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Reefnote"));
@@ -128,8 +129,7 @@ void TMainForm::buildTabs()
 {
     m_photoContext.reset(new PhotoContext{
         m_guard, m_services.prompter, [this] { return m_photosFolder; }, [this](int id) { return GetLanguageWord(id); },
-        [](const QString& path, const QSize& box) { return PictureLoader::load(path, box); },
-        [this](const QString& path) { ShowPhotoFullSize(path); }, NoImageImage, WrongWayImage});
+        *m_pictures, [this](const QString& path) { ShowPhotoFullSize(path); }, NoImageImage, WrongWayImage});
     TabSheet1 = new ParametersTab(
         {m_guard, m_services.prompter, m_services.clock, [this](int id) { return GetLanguageWord(id); }},
         m_data->MeasuresTypeQuery, m_data->MeasuresQuery, *m_measurements);
@@ -169,7 +169,7 @@ void TMainForm::createWindows()
         new TWatterParametersForm(*m_database, m_data->MeasuresTypeQuery, m_guard, m_services.prompter, this);
     EditReferenceForm = new TEditReferenceForm(this);
     RazRemForm = new TRazRemForm(this);
-    ShowPhotoForm = new TShowPhotoForm(this);
+    ShowPhotoForm = new TShowPhotoForm(*m_pictures, this);
     PerRemForm = new TPerRemForm(this);
     StopWatchForm = new TStopWatchForm(this);
     HydrobiontJournalForm = new THydrobiontJournalForm(this);

@@ -19,6 +19,7 @@ struct PhotoContext;
 class AquariumJournal;
 class JournalTab;
 class Measurements;
+class PictureQueue;
 class ParametersTab;
 class QLabel;
 class QTabWidget;
@@ -63,6 +64,8 @@ public:
     AquariumJournal& journal() { return *m_journal; }
     Measurements& measurements() { return *m_measurements; }
     PhotoContext& photoContext() { return *m_photoContext; }
+    // The program's one picture queue: previews and the viewer decode there.
+    PictureQueue& pictures() { return *m_pictures; }
     // Opens the full-size viewer on a picture file and returns when it closes.
     void ShowPhotoFullSize(const QString& path);
 
@@ -136,6 +139,7 @@ private:
     std::unique_ptr<LanguageTexts> m_texts;
     std::unique_ptr<AquariumJournal> m_journal;
     std::unique_ptr<Measurements> m_measurements;
+    std::unique_ptr<PictureQueue> m_pictures;
     std::unique_ptr<PhotoContext> m_photoContext;
     std::unique_ptr<MainMenu> m_menu;
     CaptionTable m_captions;

@@ -6,6 +6,7 @@
 #include <functional>
 
 class HandlerGuard;
+class PictureQueue;
 class Prompter;
 
 // What every place that shows or copies photos needs from the program.
@@ -14,8 +15,8 @@ struct PhotoContext {
     Prompter& prompter;
     std::function<QString()> photosFolder;
     std::function<QString(int)> word;
-    // Decodes a picture file for a box of this size; a null image when it cannot.
-    std::function<QImage(const QString& path, const QSize& box)> loadPicture;
+    // Decodes picture files away from the windows' thread.
+    PictureQueue& pictures;
     // Opens the full-size viewer on a file.
     std::function<void(const QString& path)> showFullSize;
     QImage noImage;

@@ -5,6 +5,7 @@
 #include "controls/PictureBox.h"
 #include "journal/PhotoContext.h"
 #include "journal/PhotoReferences.h"
+#include "photos/PictureQueue.h"
 
 #include <QAbstractButton>
 
@@ -55,11 +56,20 @@ void PhotoField::showPreview()
 {
     const QString name = m_edit->fileName();
     if (name.isEmpty()) {
+        m_context.pictures.cancel(this);
         m_preview->setImage(m_context.noImage);
         return;
     }
-    const QImage picture = m_context.loadPicture(PhotoReferences::ResolvePhotoPath(m_context.photosFolder(), name),
-                                                 m_preview->size().expandedTo(kMinimumPreview));
+    // The picture comes when it is decoded; until then the preview is empty
+    // rather than showing the photo of another record.
+    m_preview->clear();
+    m_context.pictures.request(this, PhotoReferences::ResolvePhotoPath(m_context.photosFolder(), name),
+                               m_preview->size().expandedTo(kMinimumPreview),
+                               [this](const QImage& picture) { showDecoded(picture); });
+}
+
+void PhotoField::showDecoded(const QImage& picture)
+{
     if (!picture.isNull())
         m_preview->setImage(picture);
     else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QObject>
 
 class FileNameEdit;
@@ -11,7 +12,8 @@ struct PhotoContext;
 // preview. The same rules serve every place that keeps a photo reference:
 // a path inside the photos folder is shortened to its bare name, the preview
 // follows the field, and the copy button copies the chosen file into the
-// photos folder without ever overwriting a file there.
+// photos folder without ever overwriting a file there. The preview is decoded
+// away from the windows' thread and shows nothing until it arrives.
 class PhotoField : public QObject {
     Q_OBJECT
 public:
@@ -34,6 +36,8 @@ Q_SIGNALS:
 
 private:
     void showPreview();
+    // The decoded picture, or the failure image when it could not be decoded.
+    void showDecoded(const QImage& picture);
 
     PhotoContext& m_context;
     FileNameEdit* m_edit;

@@ -17,9 +17,7 @@
 
 namespace {
 
-// Qt's readers refuse to allocate more than this; it is the pixel cap at four
-// bytes a pixel, rounded up.
-constexpr int AllocationLimitMb = 1024;
+constexpr qint64 Megabyte = 1024 * 1024;
 
 QImage fail(QString* error, const QString& text)
 {
@@ -31,6 +29,16 @@ QImage fail(QString* error, const QString& text)
 QString sizeText(const QSize& size)
 {
     return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+}
+
+QImage tooMuchMemory(QString* error, const QSize& size)
+{
+    return fail(error, QStringLiteral("picture needs too much memory to decode: %1").arg(sizeText(size)));
+}
+
+qint64 pixels(const QSize& size)
+{
+    return qint64(size.width()) * size.height();
 }
 
 // The decoders stop at the nearest size they can make cheaply; the last step
@@ -75,11 +83,15 @@ struct JpegErrors {
     char message[JMSG_LENGTH_MAX];
 };
 
-// Everything one decode needs, and plain data only.
+// Everything one decode needs, and plain data only. cinfo.client_data points
+// back here for the progress monitor.
 struct JpegDecoder {
     jpeg_decompress_struct cinfo;
     JpegErrors errors;
     jpeg_progress_mgr progress;
+    const std::atomic<bool>* cancelled;
+    int countedScans;
+    qint64 blockScans;
 };
 
 void failJpeg(j_common_ptr cinfo)
@@ -94,14 +106,38 @@ void failJpeg(j_common_ptr cinfo)
 void ignoreMessage(j_common_ptr, int) {}
 void ignoreOutput(j_common_ptr) {}
 
-void limitScans(j_common_ptr cinfo)
+[[noreturn]] void stopDecoding(JpegDecoder& d, const char* text)
 {
-    const auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
-    if (d->input_scan_number <= PictureLoader::MaxScans)
+    std::snprintf(d.errors.message, sizeof d.errors.message, "%s", text);
+    std::longjmp(d.errors.jump, 1);
+}
+
+// The blocks the scan being read covers: an interleaved scan covers whole
+// MCUs, padding included; a scan of one component has one block an MCU.
+qint64 scanBlocks(const jpeg_decompress_struct& c)
+{
+    return qint64(c.MCUs_per_row) * c.MCU_rows_in_scan * c.blocks_in_MCU;
+}
+
+// libjpeg calls this between rows of blocks, both while it reads the scans and
+// while it writes the output rows, with the newest scan's header in place.
+void monitorProgress(j_common_ptr common)
+{
+    JpegDecoder& d = *static_cast<JpegDecoder*>(common->client_data);
+    if (d.cancelled && d.cancelled->load(std::memory_order_relaxed))
+        stopDecoding(d, "cancelled");
+    const int scan = d.cinfo.input_scan_number;
+    if (scan <= d.countedScans)
         return;
-    auto* errors = reinterpret_cast<JpegErrors*>(cinfo->err);
-    std::snprintf(errors->message, sizeof errors->message, "more than %d scans", PictureLoader::MaxScans);
-    std::longjmp(errors->jump, 1);
+    if (scan > PictureLoader::MaxScans) {
+        char text[40];
+        std::snprintf(text, sizeof text, "more than %d scans", PictureLoader::MaxScans);
+        stopDecoding(d, text);
+    }
+    d.blockScans += (scan - d.countedScans) * scanBlocks(d.cinfo);
+    d.countedScans = scan;
+    if (d.blockScans > PictureLoader::MaxBlockScans)
+        stopDecoding(d, "picture needs too much work to decode");
 }
 
 // Each step below calls libjpeg under its own setjmp and keeps nothing but
@@ -117,8 +153,9 @@ bool readJpegHeader(JpegDecoder& d, const uchar* data, qint64 size)
     if (setjmp(d.errors.jump))
         return false;
     jpeg_create_decompress(&d.cinfo);
-    d.cinfo.mem->max_memory_to_use = PictureLoader::MaxDecoderMemory;
-    d.progress.progress_monitor = limitScans;
+    d.cinfo.client_data = &d;
+    d.cinfo.mem->max_memory_to_use = PictureLoader::MaxMemory;
+    d.progress.progress_monitor = monitorProgress;
     d.cinfo.progress = &d.progress;
     jpeg_mem_src(&d.cinfo, data, static_cast<unsigned long>(size));
     jpeg_read_header(&d.cinfo, TRUE);
@@ -180,19 +217,26 @@ void convertInvertedCmyk(QImage& image)
     }
 }
 
-QImage loadJpeg(const uchar* data, qint64 size, const QSize& target, QString* error)
+// libjpeg's working memory besides the coefficients: rows of blocks of every
+// component for the IDCT, upsampling and colour conversion. A generous
+// estimate: a few dozen bytes a column of the picture.
+qint64 rowBufferBytes(const jpeg_decompress_struct& c)
 {
+    return qint64(c.image_width) * c.num_components * 4 * DCTSIZE * c.max_v_samp_factor;
+}
+
+QImage loadJpeg(const QByteArray& bytes, const QSize& target, QString* error, const std::atomic<bool>* cancelled)
+{
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
     JpegDecoder d{};
+    d.cancelled = cancelled;
     const auto destroy = qScopeGuard([&d] { jpeg_destroy_decompress(&d.cinfo); });
-    if (!readJpegHeader(d, data, size))
+    if (!readJpegHeader(d, data, bytes.size()))
         return fail(error, QString::fromLocal8Bit(d.errors.message));
 
     const QSize source(int(d.cinfo.image_width), int(d.cinfo.image_height));
     if (!PictureLoader::withinCaps(source))
         return fail(error, QStringLiteral("picture too large: %1").arg(sizeText(source)));
-    const bool severalScans = d.cinfo.progressive_mode || d.cinfo.comps_in_scan < d.cinfo.num_components;
-    if (severalScans && coefficientBytes(d.cinfo) > PictureLoader::MaxDecoderMemory)
-        return fail(error, QStringLiteral("picture needs too much memory to decode: %1").arg(sizeText(source)));
 
     const bool cmyk = d.cinfo.jpeg_color_space == JCS_CMYK || d.cinfo.jpeg_color_space == JCS_YCCK;
     QImage::Format format = QImage::Format_RGB32;
@@ -213,14 +257,60 @@ QImage loadJpeg(const uchar* data, qint64 size, const QSize& target, QString* er
     if (!computeOutputSize(d))
         return fail(error, QString::fromLocal8Bit(d.errors.message));
 
-    QImage image(int(d.cinfo.output_width), int(d.cinfo.output_height), format);
+    // Everything showing the picture takes, counted before any of it is
+    // allocated: the file, libjpeg's memory, the decoded image and the copy
+    // scaled to the box.
+    const QSize output(int(d.cinfo.output_width), int(d.cinfo.output_height));
+    const QSize fitted = PictureLoader::fittedSize(source, target);
+    const bool severalScans = d.cinfo.progressive_mode || d.cinfo.comps_in_scan < d.cinfo.num_components;
+    const qint64 decoder = (severalScans ? coefficientBytes(d.cinfo) : 0) + rowBufferBytes(d.cinfo);
+    const qint64 images = pixels(output) * 4 + (fitted != output ? pixels(fitted) * 4 : 0);
+    const qint64 total = bytes.size() + decoder + images;
+    if (total > PictureLoader::MaxMemory)
+        return tooMuchMemory(error, source);
+    // libjpeg's own check on what it allocates for the coefficients.
+    d.cinfo.mem->max_memory_to_use = long(PictureLoader::MaxMemory - bytes.size() - images);
+
+    QImage image(output, format);
     if (image.isNull())
-        return fail(error, QStringLiteral("not enough memory for %1").arg(sizeText(image.size())));
+        return fail(error, QStringLiteral("not enough memory for %1").arg(sizeText(output)));
     if (!decodeRows(d, image.bits(), image.bytesPerLine()))
         return fail(error, QString::fromLocal8Bit(d.errors.message));
     if (cmyk)
         convertInvertedCmyk(image);
     return shrinkToFit(image, source, target);
+}
+
+// The formats QImage::scaled smooths without first converting a copy of the
+// whole picture to one of them.
+bool smoothScalesAsItIs(QImage::Format format)
+{
+    switch (format) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+    case QImage::Format_RGBX8888:
+    case QImage::Format_RGBA8888_Premultiplied:
+    case QImage::Format_RGBX64:
+    case QImage::Format_RGBA64_Premultiplied:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What a Qt reader's picture of this size and format takes, decoded whole (as
+// most of Qt's readers do even when asked for a smaller size) and, when it
+// must shrink, converted for smooth scaling and scaled. Format_Invalid (the
+// reader cannot tell before reading) counts as the costliest ordinary case.
+qint64 qtImageBytes(const QSize& size, QImage::Format format, const QSize& fitted)
+{
+    const int depth = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+    const qint64 whole = (pixels(size) * depth + 7) / 8;
+    if (fitted == size)
+        return whole;
+    const int scaledDepth = depth > 32 ? 64 : 32;
+    const qint64 converted = smoothScalesAsItIs(format) ? 0 : pixels(size) * scaledDepth / 8;
+    return whole + converted + pixels(fitted) * scaledDepth / 8;
 }
 
 QImage loadWithQt(const QByteArray& bytes, const QSize& target, QString* error)
@@ -230,19 +320,36 @@ QImage loadWithQt(const QByteArray& bytes, const QSize& target, QString* error)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    reader.setAllocationLimit(AllocationLimitMb);
+    // Qt's readers refuse to allocate an image beyond this, also when the
+    // header could not tell the size beforehand.
+    reader.setAllocationLimit(int(qMax<qint64>(1, (PictureLoader::MaxMemory - bytes.size()) / Megabyte)));
     const QSize claimed = reader.size();
     if (claimed.isValid() && !PictureLoader::withinCaps(claimed))
         return fail(error, QStringLiteral("picture too large: %1").arg(sizeText(claimed)));
-    if (claimed.isValid() && reader.supportsOption(QImageIOHandler::ScaledSize)) {
+    if (claimed.isValid() &&
+        bytes.size() + qtImageBytes(claimed, reader.imageFormat(), PictureLoader::fittedSize(claimed, target)) >
+            PictureLoader::MaxMemory)
+        return tooMuchMemory(error, claimed);
+    bool scaledByReader = false;
+    if (!claimed.isEmpty() && reader.supportsOption(QImageIOHandler::ScaledSize)) {
         const QSize fitted = PictureLoader::fittedSize(claimed, target);
-        if (fitted != claimed)
+        scaledByReader = fitted != claimed;
+        if (scaledByReader)
             reader.setScaledSize(fitted);
     }
     const QImage image = reader.read();
-    if (image.isNull())
-        return fail(error, reader.errorString());
-    return shrinkToFit(image, claimed.isValid() ? claimed : image.size(), target);
+    if (image.isNull()) {
+        // Some readers fail without a word (a GIF whose image is empty).
+        const QString reason = reader.errorString();
+        return fail(error, reason.isEmpty() ? QStringLiteral("not a picture Qt can read") : reason);
+    }
+    // The header may have told another size than the picture has (a GIF's
+    // canvas and its image); what was read is counted again before scaling.
+    const QSize source = scaledByReader ? claimed : image.size();
+    if (bytes.size() + qtImageBytes(image.size(), image.format(), PictureLoader::fittedSize(image.size(), target)) >
+        PictureLoader::MaxMemory)
+        return tooMuchMemory(error, image.size());
+    return shrinkToFit(image, source, target);
 }
 
 } // namespace
@@ -277,35 +384,86 @@ bool PictureLoader::withinCaps(const QSize& size)
     return qint64(size.width()) * size.height() <= MaxPixels;
 }
 
-QImage PictureLoader::load(const QString& path, const QSize& target, QString* error)
+QImage PictureLoader::load(const QString& path, const QSize& target, QString* error, const std::atomic<bool>* cancelled)
 {
+    QByteArray bytes;
+    if (!readFile(path, bytes, error))
+        return QImage();
+    return decode(bytes, target, error, cancelled);
+}
+
+bool PictureLoader::readFile(const QString& path, QByteArray& bytes, QString* error, qint64 cap)
+{
+    bytes.clear();
     try {
         // Folders, pipes and devices are no pictures; opening a pipe would even wait.
         const QFileInfo info(path);
-        if (!info.isFile())
-            return fail(error, info.exists() ? QStringLiteral("not a file") : QStringLiteral("no such file"));
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return fail(error, file.errorString());
-        qint64 size = file.size();
-        if (size <= 0)
-            return fail(error, QStringLiteral("empty file"));
-        // Mapping spares copying a file of many megabytes before decoding it;
-        // reading is the way where the file system cannot map.
-        QByteArray bytes;
-        const uchar* data = file.map(0, size);
-        if (!data) {
-            bytes = file.readAll();
-            data = reinterpret_cast<const uchar*>(bytes.constData());
-            size = bytes.size();
+        if (!info.isFile()) {
+            fail(error, info.exists() ? QStringLiteral("not a file") : QStringLiteral("no such file"));
+            return false;
         }
-        if (isJpeg(data, size))
-            return loadJpeg(data, size, target, error);
-        if (isCutPng(data, size))
-            return fail(error, QStringLiteral("PNG file cut short"));
-        return loadWithQt(QByteArray::fromRawData(reinterpret_cast<const char*>(data), size), target, error);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            fail(error, file.errorString());
+            return false;
+        }
+        const auto tooLarge = [&] {
+            bytes.clear();
+            fail(error, QStringLiteral("file larger than %1 MB").arg(cap / Megabyte));
+            return false;
+        };
+        const qint64 announced = file.size();
+        if (announced > cap)
+            return tooLarge();
+        // Read up to one byte beyond the cap, in case the file grows meanwhile;
+        // a file cut short meanwhile just ends sooner.
+        constexpr qint64 Chunk = 4 * Megabyte;
+        bytes.reserve(qsizetype(announced + 1));
+        for (;;) {
+            const qint64 room = qMin(Chunk, cap + 1 - bytes.size());
+            if (room <= 0)
+                break;
+            const qsizetype before = bytes.size();
+            bytes.resize(before + qsizetype(room));
+            const qint64 got = file.read(bytes.data() + before, room);
+            bytes.resize(before + qsizetype(qMax<qint64>(got, 0)));
+            if (got < 0) {
+                const QString reason = file.errorString();
+                bytes.clear();
+                fail(error, reason);
+                return false;
+            }
+            if (got == 0)
+                break;
+        }
+        if (bytes.size() > cap)
+            return tooLarge();
+        if (bytes.isEmpty()) {
+            fail(error, QStringLiteral("empty file"));
+            return false;
+        }
+        return true;
     } catch (const std::exception& e) {
         // Qt reports running out of memory as std::bad_alloc.
+        bytes.clear();
+        fail(error, QString::fromLocal8Bit(e.what()));
+        return false;
+    }
+}
+
+QImage PictureLoader::decode(const QByteArray& bytes, const QSize& target, QString* error,
+                             const std::atomic<bool>* cancelled)
+{
+    try {
+        const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+        if (bytes.isEmpty())
+            return fail(error, QStringLiteral("empty file"));
+        if (isJpeg(data, bytes.size()))
+            return loadJpeg(bytes, target, error, cancelled);
+        if (isCutPng(data, bytes.size()))
+            return fail(error, QStringLiteral("PNG file cut short"));
+        return loadWithQt(bytes, target, error);
+    } catch (const std::exception& e) {
         return fail(error, QString::fromLocal8Bit(e.what()));
     }
 }

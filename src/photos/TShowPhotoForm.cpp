@@ -1,7 +1,7 @@
 #include "photos/TShowPhotoForm.h"
 
+#include "photos/PictureQueue.h"
 #include "photos/ViewerPicture.h"
-#include "photos/PictureLoader.h"
 
 #include <QAction>
 #include <QHideEvent>
@@ -10,8 +10,9 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-TShowPhotoForm::TShowPhotoForm(QWidget* parent)
+TShowPhotoForm::TShowPhotoForm(PictureQueue& pictures, QWidget* parent)
     : CaptionedDialog(QStringLiteral("TShowPhotoForm"), QStringLiteral(""), 0, parent)
+    , m_pictures(&pictures)
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     QPalette black = palette();
@@ -92,15 +93,24 @@ void TShowPhotoForm::FormShow()
     const QScreen* shown = screen();
     const qreal ratio = shown ? shown->devicePixelRatio() : 1.0;
     const QSize target = shown ? (QSizeF(shown->size()) * ratio).toSize() : QSize();
-    // A file that does not load leaves the window black; the user closes it as usual.
-    QImage picture = PictureLoader::load(m_photoPath, target);
-    picture.setDevicePixelRatio(ratio);
     Image1->setMode(ViewerPicture::Mode::Natural);
-    Image1->setPicture(picture);
+    Image1->setPicture(QImage());
+    if (!m_pictures)
+        return;
+    // A file that does not load leaves the window black; the user closes it as usual.
+    m_pictures->request(this, m_photoPath, target, [this, ratio](const QImage& decoded) {
+        if (decoded.isNull())
+            return;
+        QImage picture = decoded;
+        picture.setDevicePixelRatio(ratio);
+        Image1->setPicture(picture);
+    });
 }
 
 void TShowPhotoForm::FormClose()
 {
+    if (m_pictures)
+        m_pictures->cancel(this);
     Image1->setPicture(QImage());
     Image1->setMode(ViewerPicture::Mode::Natural);
 }

@@ -2,16 +2,21 @@
 
 #include "controls/CaptionedDialog.h"
 
+#include <QPointer>
+
+class PictureQueue;
 class ViewerPicture;
 class QAction;
 class QMenu;
 
 // The full-size photo viewer: one picture on the whole screen, black around
-// it. Created once with the main window and reused for every photo.
+// it. Created once with the main window and reused for every photo. The
+// window shows at once; the picture, decoded on the program's picture queue,
+// comes when it is ready.
 class TShowPhotoForm : public CaptionedDialog {
     Q_OBJECT
 public:
-    explicit TShowPhotoForm(QWidget* parent = nullptr);
+    explicit TShowPhotoForm(PictureQueue& pictures, QWidget* parent = nullptr);
 
     // Shows the picture in path and returns when the viewer is closed.
     void ShowPhotoFullSize(const QString& path);
@@ -39,4 +44,6 @@ private:
     void Image1Click();
 
     QString m_photoPath;
+    // Held loosely: the main window may end the queue before its windows.
+    QPointer<PictureQueue> m_pictures;
 };

@@ -8,6 +8,7 @@
 #include "journal/JournalTab.h"
 #include "journal/PhotoContext.h"
 #include "parameters/ParametersTab.h"
+#include "photos/PictureQueue.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -35,6 +36,8 @@ class JournalTabTest : public QObject {
         image.fill(colour);
         QVERIFY(image.save(path, "JPG"));
     }
+    // Lets the picture queue finish: previews arrive through the event loop.
+    void waitForPictures() const { QVERIFY(f->form()->pictures().waitUntilIdle()); }
     void addEntry(const QString& text)
     {
         tab->BitBtn15->click();
@@ -123,6 +126,7 @@ private Q_SLOTS:
         f->prompter.chooseNext(inside);
         tab->FilenameEdit3->browse();
         QCOMPARE(tab->FilenameEdit3->fileName(), QStringLiteral("мой петушок.jpg"));
+        waitForPictures();
         QVERIFY(tab->Image3->hasImage());
         QVERIFY(tab->Image3->image() != f->form()->WrongWayImage);
         QVERIFY(tab->BitBtn16->isEnabled());
@@ -159,12 +163,56 @@ private Q_SLOTS:
         }
         f->prompter.chooseNext(path);
         tab->FilenameEdit3->browse();
+        waitForPictures();
         QCOMPARE(tab->Image3->image(), wrong ? f->form()->WrongWayImage : f->form()->NoImageImage);
         tab->SpeedButton1->click(); // clear
         QCOMPARE(tab->FilenameEdit3->fileName(), QString());
         QCOMPARE(tab->Image3->image(), f->form()->NoImageImage);
         QVERIFY(tab->BitBtn16->isEnabled());
         QVERIFY(f->prompter.messages.isEmpty());
+    }
+
+    // The newest entry's photo is decoded after the main window is made, not
+    // while: a photo that takes long to decode cannot hold the window back.
+    // The preview stays empty until the picture arrives.
+    void photo_decodedAfterTheWindowIsMade()
+    {
+        QTemporaryDir elsewhere;
+        const QString path = elsewhere.filePath(QStringLiteral("newest.jpg"));
+        writePicture(path, Qt::blue);
+        MainWindowFixture fixture;
+        fixture.database.exec(QStringLiteral("INSERT INTO JOURNAL (ID, EVENTTIME, EVENTMEMO, PHOTOFILE) VALUES "
+                                             "(1, 46000, 'older', ''), (2, 46001, 'newest', '%1')")
+                                  .arg(path));
+        TMainForm& form = fixture.create();
+        JournalTab* journal = form.TabSheet8;
+        QCOMPARE(journal->FilenameEdit3->fileName(), path);
+        QVERIFY2(!journal->Image3->hasImage(), "decoded while the window was made");
+        QTRY_VERIFY(journal->Image3->hasImage());
+        QVERIFY(journal->Image3->image().pixelColor(10, 10).blue() > 200);
+    }
+
+    // A photo cleared while its preview is decoded leaves the no-picture
+    // image; moving on to another photo shows that one only.
+    void photo_newerChoiceWins()
+    {
+        tab->BitBtn15->click();
+        const QString red = photos() + QStringLiteral("red.jpg");
+        const QString blue = photos() + QStringLiteral("blue.jpg");
+        writePicture(red, Qt::red);
+        writePicture(blue, Qt::blue);
+        f->prompter.chooseNext(red);
+        tab->FilenameEdit3->browse();
+        tab->SpeedButton1->click();
+        waitForPictures();
+        QCOMPARE(tab->Image3->image(), f->form()->NoImageImage);
+
+        f->prompter.chooseNext(red);
+        tab->FilenameEdit3->browse();
+        f->prompter.chooseNext(blue);
+        tab->FilenameEdit3->browse();
+        waitForPictures();
+        QVERIFY(tab->Image3->image().pixelColor(10, 10).blue() > 200);
     }
 
     void copy_intoPhotosFolder()

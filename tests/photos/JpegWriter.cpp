@@ -108,3 +108,107 @@ int JpegWriter::scanCount(const QByteArray& jpeg)
     }
     return scans;
 }
+
+namespace {
+
+// Entropy-coded bits, most significant first, with every 0xFF byte followed
+// by a stuffed 0x00 as the format wants.
+class BitSink {
+public:
+    explicit BitSink(QByteArray& out)
+        : m_out(out)
+    {}
+    void put(quint32 bits, int count)
+    {
+        for (int i = count - 1; i >= 0; --i) {
+            m_byte = (m_byte << 1) | ((bits >> i) & 1);
+            if (++m_count == 8)
+                emitByte();
+        }
+    }
+    // The last byte is padded with one bits.
+    void flush()
+    {
+        while (m_count != 0)
+            put(1, 1);
+    }
+
+private:
+    void emitByte()
+    {
+        m_out.append(char(m_byte));
+        if (m_byte == 0xFF)
+            m_out.append('\0');
+        m_byte = 0;
+        m_count = 0;
+    }
+    QByteArray& m_out;
+    quint32 m_byte = 0;
+    int m_count = 0;
+};
+
+void appendMarker(QByteArray& out, uchar marker, const QByteArray& body)
+{
+    out.append(char(0xFF)).append(char(marker));
+    const int length = int(body.size()) + 2;
+    out.append(char(length >> 8)).append(char(length & 0xFF)).append(body);
+}
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (const int v : values)
+        out.append(char(v));
+    return out;
+}
+
+} // namespace
+
+QByteArray JpegWriter::manyEmptyScans(const QSize& size, int scans, EmptyScans kind)
+{
+    const qint64 blocks = qint64((size.width() + 7) / 8) * ((size.height() + 7) / 8);
+    QByteArray out = bytes({0xFF, 0xD8});
+    QByteArray quant = bytes({0x00});
+    quant.append(QByteArray(64, char(1)));
+    appendMarker(out, 0xDB, quant);
+    appendMarker(
+        out, 0xC2,
+        bytes({8, size.height() >> 8, size.height() & 0xFF, size.width() >> 8, size.width() & 0xFF, 1, 1, 0x11, 0}));
+    // DC table: one symbol, difference category 0, coded as the single bit 0.
+    QByteArray dc = bytes({0x00, 1});
+    dc.append(QByteArray(15, '\0')).append('\0');
+    appendMarker(out, 0xC4, dc);
+    // AC table: the fifteen end-of-band runs EOB0..EOB14 (symbols 0x00, 0x10, ...
+    // 0xE0), four bits each.
+    QByteArray ac = bytes({0x10, 0, 0, 0, 15});
+    ac.append(QByteArray(12, '\0'));
+    for (int r = 0; r < 15; ++r)
+        ac.append(char(r << 4));
+    appendMarker(out, 0xC4, ac);
+
+    // The DC scan: one zero difference a block.
+    appendMarker(out, 0xDA, bytes({1, 1, 0x00, 0, 0, 0x00}));
+    {
+        BitSink sink(out);
+        for (qint64 i = 0; i < blocks; ++i)
+            sink.put(0, 1);
+        sink.flush();
+    }
+    const int approximation = kind == EmptyScans::Refinement ? 0x10 : 0x00; // Ah = 1, Al = 0 or both 0
+    for (int scan = 1; scan < scans; ++scan) {
+        appendMarker(out, 0xDA, bytes({1, 1, 0x00, 1, 63, approximation}));
+        BitSink sink(out);
+        for (qint64 left = blocks; left > 0;) {
+            const qint64 run = qMin<qint64>(left, 32767);
+            int r = 0;
+            while ((qint64(2) << r) <= run)
+                ++r;
+            sink.put(quint32(r), 4);
+            sink.put(quint32(run - (qint64(1) << r)), r);
+            left -= run;
+        }
+        sink.flush();
+    }
+    out.append(char(0xFF)).append(char(0xD9));
+    return out;
+}

@@ -25,4 +25,13 @@ public:
     static QByteArray encodeInvertedCmyk(const QSize& size, const QList<quint32>& pixelsRowByRow);
     // The number of scans in a JPEG file (start-of-scan markers).
     static int scanCount(const QByteArray& jpeg);
+
+    // A grey progressive file, put together by hand, whose every scan covers
+    // every block with almost no bytes: a first DC scan, then scans - 1 scans
+    // over all AC coefficients that say "nothing here" in runs of up to 32767
+    // blocks. Refinement scans make the decoder visit each coefficient of each
+    // block (the costliest kind); first scans only count the blocks off. All
+    // coefficients but DC stay 0, so it decodes to a flat grey.
+    enum class EmptyScans { Refinement, First };
+    static QByteArray manyEmptyScans(const QSize& size, int scans, EmptyScans kind = EmptyScans::Refinement);
 };

@@ -1,3 +1,4 @@
+#include "HostilePictures.h"
 #include "JpegWriter.h"
 #include "StderrCapture.h"
 
@@ -8,9 +9,13 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -132,6 +137,28 @@ QByteArray gif(const QImage& image)
     }
     bytes.append('\0').append(';');
     return bytes;
+}
+
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= uchar(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+    }
+    return ~crc;
+}
+
+// A PNG whose header says it is of this size (with a valid checksum); its
+// image data stays that of a small picture.
+QByteArray pngClaiming(const QImage& picture, const QSize& size)
+{
+    QByteArray png = saved(picture, "PNG");
+    qToBigEndian<quint32>(quint32(size.width()), png.data() + 16);
+    qToBigEndian<quint32>(quint32(size.height()), png.data() + 20);
+    qToBigEndian<quint32>(crc32(png.mid(12, 17)), png.data() + 29);
+    return png;
 }
 
 QByteArray randomBytes(int size, quint32 seed)
@@ -435,6 +462,165 @@ private Q_SLOTS:
         } else {
             QVERIFY(image.isNull());
             QVERIFY2(error.contains(refusal), qPrintable(error));
+        }
+    }
+
+    // Showing a picture takes at most PictureLoader::MaxMemory: files whose
+    // header claims more are refused before their pixels are decoded, however
+    // small the file.
+    void memoryBudget_data()
+    {
+        using Scans = JpegWriter::Scans;
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QSize>("target");
+        QTest::addColumn<QString>("refusal"); // empty: must load, at expected
+        QTest::addColumn<QSize>("expected");
+        const QImage picture = halves(QSize(64, 64));
+        const QByteArray baseline = jpeg(picture);
+        const QByteArray progressive = jpeg(picture, Scans::Progressive);
+        const QByteArray progressive444 = jpeg(picture, Scans::Progressive, true);
+        const QImage gray = grayHalves(QSize(64, 64));
+        QTest::newRow("PNG claiming 14000 x 14000")
+            << pngClaiming(gray, {14000, 14000}) << QSize(400, 300) << "too much memory" << QSize();
+        const QByteArray gif = HostilePictures::tinyGif({14100, 14100});
+        QCOMPARE(gif.size(), 35);
+        QTest::newRow("GIF of 35 bytes claiming 14100 x 14100")
+            << gif << QSize(400, 300) << "too much memory" << QSize();
+        QTest::newRow("GIF of 35 bytes claiming 100 x 100")
+            << HostilePictures::tinyGif({100, 100}) << QSize(400, 300) << "" << QSize(100, 100);
+        QByteArray noCanvas = HostilePictures::tinyGif({2, 300});
+        noCanvas[8] = noCanvas[9] = '\0'; // canvas 2 x 0, image 2 x 300
+        QTest::newRow("GIF image taller than its canvas") << noCanvas << QSize(400, 300) << "" << QSize(2, 300);
+        // A baseline JPEG is decoded at a scale, so only the output counts.
+        QTest::newRow("baseline claiming 14000 x 14000, preview")
+            << withFrameSize(baseline, {14000, 14000}) << QSize(400, 300) << "" << QSize(300, 300);
+        QTest::newRow("baseline claiming 14000 x 14000, full size")
+            << withFrameSize(baseline, {14000, 14000}) << QSize() << "too much memory" << QSize();
+        // Progressive files keep all their coefficients: 3 bytes a pixel in
+        // 4:2:0, 6 in 4:4:4.
+        QTest::newRow("progressive 4:2:0 claiming 9000 x 7000")
+            << withFrameSize(progressive, {9000, 7000}) << QSize(400, 300) << "" << QSize(385, 300);
+        QTest::newRow("progressive 4:2:0 claiming 12000 x 9000")
+            << withFrameSize(progressive, {12000, 9000}) << QSize(400, 300) << "too much memory" << QSize();
+        QTest::newRow("progressive 4:4:4 claiming 7000 x 5000")
+            << withFrameSize(progressive444, {7000, 5000}) << QSize(400, 300) << "" << QSize(400, 285);
+        QTest::newRow("progressive 4:4:4 claiming 9000 x 7000")
+            << withFrameSize(progressive444, {9000, 7000}) << QSize(400, 300) << "too much memory" << QSize();
+    }
+    void memoryBudget()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QSize, target);
+        QFETCH(QString, refusal);
+        QFETCH(QSize, expected);
+        QVERIFY(!file.isEmpty());
+        QString error;
+        const QImage image = quietLoad(write(QStringLiteral("claims"), file), target, &error);
+        if (refusal.isEmpty()) {
+            QVERIFY2(!image.isNull(), qPrintable(error));
+            QCOMPARE(image.size(), expected);
+        } else {
+            QVERIFY(image.isNull());
+            QVERIFY2(error.contains(refusal), qPrintable(error));
+        }
+    }
+
+    // The decoder's work on a JPEG file is bounded, whatever the number of
+    // scans: few bytes can make scans over every block of a large picture.
+    void workBound_data()
+    {
+        using Empty = JpegWriter::EmptyScans;
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("refused");
+        // 65536 blocks a scan: just enough scans to pass the bound, far fewer
+        // than the scan limit.
+        const QSize large(2048, 2048);
+        const int beyond = int(PictureLoader::MaxBlockScans / 65536) + 8;
+        QVERIFY(beyond < PictureLoader::MaxScans);
+        QTest::newRow("refinement scans beyond the bound") << JpegWriter::manyEmptyScans(large, beyond) << true;
+        QTest::newRow("first scans beyond the bound")
+            << JpegWriter::manyEmptyScans(large, beyond, Empty::First) << true;
+        QTest::newRow("refinement scans within the bound") << JpegWriter::manyEmptyScans(large, beyond - 16) << false;
+        QTest::newRow("the most scans over a small picture")
+            << JpegWriter::manyEmptyScans(QSize(256, 256), PictureLoader::MaxScans) << false;
+    }
+    void workBound()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, refused);
+        QString error;
+        const QImage image = quietLoad(write(QStringLiteral("scans.jpg"), file), QSize(64, 64), &error);
+        if (refused) {
+            QVERIFY(image.isNull());
+            QVERIFY2(error.contains(QStringLiteral("too much work")), qPrintable(error));
+        } else {
+            QVERIFY2(!image.isNull(), qPrintable(error));
+            QCOMPARE(image.size(), QSize(64, 64));
+        }
+    }
+
+    // A decode asked to stop gives no picture; the reason says why.
+    void cancelled()
+    {
+        const QString path = write(QStringLiteral("cancelled.jpg"), jpeg(halves(QSize(800, 600))));
+        const std::atomic<bool> stop{true};
+        QString error;
+        QVERIFY(PictureLoader::load(path, QSize(200, 150), &error, &stop).isNull());
+        QCOMPARE(error, QStringLiteral("cancelled"));
+        const std::atomic<bool> goOn{false};
+        QVERIFY(!PictureLoader::load(path, QSize(200, 150), &error, &goOn).isNull());
+    }
+
+    // Files are read whole up to a cap; beyond it they are refused unread.
+    void readFile_cap()
+    {
+        const QString path = write(QStringLiteral("cap.bin"), QByteArray(1000, 'x'));
+        QByteArray bytes;
+        QString error;
+        QVERIFY(PictureLoader::readFile(path, bytes, &error, 1000));
+        QCOMPARE(bytes, QByteArray(1000, 'x'));
+        QVERIFY(!PictureLoader::readFile(path, bytes, &error, 999));
+        QVERIFY(bytes.isEmpty());
+        QVERIFY2(error.contains(QStringLiteral("larger")), qPrintable(error));
+
+        // At the program's cap: a sparse file one byte too long.
+        QFile sparse(m_dir.filePath(QStringLiteral("huge.jpg")));
+        QVERIFY(sparse.open(QIODevice::WriteOnly));
+        QVERIFY(sparse.write("\xFF\xD8\xFF", 3) == 3);
+        QVERIFY(sparse.resize(PictureLoader::MaxFileBytes + 1));
+        sparse.close();
+        QVERIFY(PictureLoader::load(sparse.fileName(), QSize(100, 100), &error).isNull());
+        QVERIFY2(error.contains(QStringLiteral("larger")), qPrintable(error));
+        QVERIFY(sparse.remove());
+    }
+
+    // A photo that a sync tool keeps cutting short and writing again while it
+    // is shown: every load gives a picture or a reason, and nothing crashes.
+    void fileChangingWhileRead()
+    {
+        const QByteArray whole = jpeg(halves(QSize(2400, 1800)));
+        const QString path = write(QStringLiteral("rewritten.jpg"), whole);
+        std::atomic<bool> done{false};
+        std::thread rewriter([&] {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadWrite))
+                return;
+            while (!done.load()) {
+                file.resize(whole.size() / 4);
+                file.resize(0);
+                file.seek(0);
+                file.write(whole);
+                file.flush();
+            }
+        });
+        const auto stopRewriting = qScopeGuard([&] {
+            done = true;
+            rewriter.join();
+        });
+        for (int i = 0; i < 60; ++i) {
+            QString error;
+            const QImage image = PictureLoader::load(path, QSize(300, 300), &error);
+            QVERIFY(!image.isNull() || !error.isEmpty());
         }
     }
 };

@@ -1,3 +1,4 @@
+#include "photos/PictureQueue.h"
 #include "photos/ViewerPicture.h"
 #include "photos/TShowPhotoForm.h"
 
@@ -35,6 +36,7 @@ class ShowPhotoFormTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    std::unique_ptr<PictureQueue> m_pictures;
     std::unique_ptr<TShowPhotoForm> m_form;
 
     QString picture(const QString& name, const QSize& size)
@@ -47,13 +49,16 @@ class ShowPhotoFormTest : public QObject {
         return path;
     }
 
-    // Opens the viewer as ShowPhotoFullSize does, short of the modal run.
+    // Opens the viewer as ShowPhotoFullSize does, short of the modal run, and
+    // waits for its picture.
     TShowPhotoForm& open(const QString& path)
     {
         m_form->prepare(path);
         m_form->show();
         if (!QTest::qWaitForWindowExposed(m_form.get()))
             qWarning("viewer not exposed");
+        if (!m_pictures->waitUntilIdle())
+            qWarning("picture not decoded");
         return *m_form;
     }
 
@@ -70,9 +75,14 @@ private Q_SLOTS:
     {
         // Any warning fails, but the offscreen platform's about popup menus.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support).*")));
-        m_form = std::make_unique<TShowPhotoForm>();
+        m_pictures = std::make_unique<PictureQueue>();
+        m_form = std::make_unique<TShowPhotoForm>(*m_pictures);
     }
-    void cleanup() { m_form.reset(); }
+    void cleanup()
+    {
+        m_form.reset();
+        m_pictures.reset();
+    }
 
     void pictureRect_data()
     {
@@ -203,6 +213,7 @@ private Q_SLOTS:
         TShowPhotoForm& form = *m_form;
         bool seenOpen = false, closedByRightClick = false;
         QTimer::singleShot(0, &form, [&] {
+            m_pictures->waitUntilIdle();
             seenOpen = form.isVisible() && form.isModal() && form.Image1->picture().size() == QSize(200, 100);
             QTest::mouseClick(form.Image1, Qt::RightButton);
             form.PopupMenu1->close();
@@ -228,6 +239,26 @@ private Q_SLOTS:
         QVERIFY(!stuck);
         QVERIFY(!form.isVisible());
         QVERIFY(form.Image1->picture().isNull());
+    }
+
+    // The viewer opens at once, black; the picture comes when decoded. A
+    // picture still on its way when the viewer closes never shows up later.
+    void pictureArrivesAfterOpening()
+    {
+        const QString path = picture(QStringLiteral("arriving.png"), {200, 100});
+        m_form->prepare(path);
+        m_form->show();
+        QVERIFY(m_form->isVisible());
+        QVERIFY(m_form->Image1->picture().isNull());
+        QVERIFY(m_pictures->waitUntilIdle());
+        QCOMPARE(m_form->Image1->picture().size(), QSize(200, 100));
+
+        m_form->close();
+        m_form->prepare(path);
+        m_form->show();
+        m_form->close();
+        QVERIFY(m_pictures->waitUntilIdle());
+        QVERIFY(m_form->Image1->picture().isNull());
     }
 
     void contextMenu_opensOnThePicture()
