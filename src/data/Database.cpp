@@ -8,6 +8,7 @@
 
 Database::Database(const QString& path, Access access)
     : m_path(path)
+    , m_record(path)
 {
     if (!QFileInfo(path).isFile())
         throw DatabaseError(QStringLiteral("The database file %1 does not exist").arg(path));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/OpenDatabaseFile.h"
+
 #include <QString>
 
 #include <memory>
@@ -35,6 +37,8 @@ public:
 
 private:
     QString m_path;
+    // Recorded before SQLite opens the file, so nothing else opens it meanwhile.
+    OpenDatabaseFile m_record;
     sqlite3* m_db = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "photos/PictureLoader.h"
 
+#include "data/OpenDatabaseFile.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -279,6 +281,8 @@ bool PictureLoader::withinCaps(const QSize& size)
 
 QImage PictureLoader::load(const QString& path, const QSize& target, QString* error)
 {
+    if (OpenDatabaseFile::isInUse(path))
+        return fail(error, QStringLiteral("the program's database, not a picture"));
     try {
         // Folders, pipes and devices are no pictures; opening a pipe would even wait.
         const QFileInfo info(path);

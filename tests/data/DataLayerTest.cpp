@@ -4,6 +4,7 @@
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/NextId.h"
+#include "data/OpenDatabaseFile.h"
 #include "data/RuntimeSql.h"
 #include "data/Statement.h"
 #include "data/Transaction.h"
@@ -246,8 +247,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("exists");
         QTest::newRow("missing file") << QByteArray() << false;
-        QTest::newRow("random bytes") << QByteArray("\x13\x37garbage that is no database at all").repeated(200)
-                                      << true;
+        QTest::newRow("random bytes") << QByteArray("\x13\x37garbage that is no database at all").repeated(200) << true;
         QTest::newRow("text file") << QByteArray("ID;NAME\n1;Fish\n") << true;
     }
     void database_refusesWhatIsNotADatabase()
@@ -284,6 +284,24 @@ private Q_SLOTS:
         DataSet ds(readOnly, QStringLiteral("List"), QStringLiteral("SELECT * FROM MEASURES"));
         ds.open();
         QCOMPARE(ds.asFloat(QStringLiteral("VALUE")), 5.0);
+    }
+
+    void openDatabase_isKnownByItsFilesWhileOpen()
+    {
+        const QString path = m_fresh->path();
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+            QVERIFY2(OpenDatabaseFile::isInUse(path + QLatin1String(suffix)), suffix);
+        QVERIFY(OpenDatabaseFile::isInUse(m_fresh->folder() + QStringLiteral("REEFNOTE.DB-WAL")));
+        QVERIFY(!OpenDatabaseFile::isInUse(path + QStringLiteral(".bak")));
+        QVERIFY(!OpenDatabaseFile::isInUse(QString()));
+        FreshDatabase other;
+        QVERIFY(!OpenDatabaseFile::isInUse(other.path()));
+        {
+            Database second(path);
+        }
+        QVERIFY(OpenDatabaseFile::isInUse(path)); // the first connection is still open
+        m_db.reset();
+        QVERIFY(!OpenDatabaseFile::isInUse(path));
     }
 
     void tableSql_readsWholeTableInIdentifierOrder()

@@ -214,6 +214,21 @@ private Q_SLOTS:
         QCOMPARE(tab->FilenameEdit3->fileName(), source);
     }
 
+    void programDatabase_isNeitherShownNorCopied()
+    {
+        tab->BitBtn15->click();
+        const QString database = f->database.path();
+        f->prompter.chooseNext(database);
+        tab->FilenameEdit3->browse();
+        QTRY_COMPARE(tab->Image3->image(), f->form()->WrongWayImage);
+        f->prompter.answerNext(true);
+        tab->SpeedButton9->click();
+        QCOMPARE(f->prompter.messages.size(), 1);
+        QVERIFY(f->prompter.messages[0].startsWith(f->form()->GetLanguageWord(1025)));
+        QVERIFY(QDir(photos()).isEmpty());
+        QCOMPARE(tab->FilenameEdit3->fileName(), database);
+    }
+
     void delete_asksAndShowsNewestEntry()
     {
         addEntry(QStringLiteral("first"));
