@@ -367,6 +367,9 @@ void TMainForm::firstShowing()
         checkLanguage(m_menu->N25);
     m_data->RLanguageQuery.open();
     MakeLanguage();
+    // Said once, in the interface language; each write then shows the error box.
+    if (m_database->isReadOnly())
+        m_services.prompter.showMessage(GetLanguageWord(1026));
 
     m_photosFolder = ProgramFolders::establishPhotosFolder(store, m_services.programFolder);
     store.writeString(QStringLiteral("BASEPATH"), m_services.programFolder);

@@ -283,6 +283,7 @@ private Q_SLOTS:
         readOnly.services.databaseAccess = Database::Access::ReadOnly;
         TMainForm& form = readOnly.show();
         QVERIFY(readOnly.prompter.errors.isEmpty());
+        QCOMPARE(readOnly.prompter.messages, QStringList{form.GetLanguageWord(1026)});
         QCOMPARE(form.TabSheet8->JournalMemo->toPlainText(), QStringLiteral("kept"));
         form.TabSheet8->BitBtn15->click();
         QCOMPARE(readOnly.prompter.errors.size(), 1);
