@@ -2,6 +2,7 @@
 
 #include "app/MainMenu.h"
 #include "app/ProgramRun.h"
+#include "app/SingleInstance.h"
 #include "data/DataSet.h"
 #include "data/DatabaseError.h"
 #include "journal/JournalTab.h"
@@ -24,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QDeadlineTimer>
 #include <QTimer>
 
 // The main window's start-up, language and exit sequences, headless on a
@@ -387,6 +389,61 @@ private Q_SLOTS:
         form.close();
         f->destroy();
         QCOMPARE(journalModeInHeader(path), header);
+    }
+
+    void startOnADiaryInUse_endsWithoutTouchingIt()
+    {
+        SingleInstance running(f->database.path(), f->services.instanceFolder);
+        QVERIFY(running.claim());
+        QSignalSpy asked(&running, &SingleInstance::activationRequested);
+        // Opening this file would fail the start with the error box and exit code 1.
+        QFile file(f->database.path());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+        QCOMPARE(runProgram(*qApp, f->services), 0);
+        QVERIFY(f->prompter.errors.isEmpty());
+        QTRY_COMPARE(asked.count(), 1);
+        QVERIFY(f->reopenedSettings()->readInteger(QStringLiteral("LANGUAGE")) == std::nullopt);
+    }
+
+    void secondStart_bringsTheRunningWindowForward()
+    {
+        bool restored = false;
+        bool refused = false;
+        QTimer::singleShot(0, qApp, [&] {
+            TMainForm* form = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* main = qobject_cast<TMainForm*>(w); main && main->isVisible())
+                    form = main;
+            }
+            if (!form)
+                return QCoreApplication::quit();
+            form->showMinimized();
+            SingleInstance second(f->database.path(), f->services.instanceFolder);
+            refused = !second.claim();
+            const QDeadlineTimer deadline(10000);
+            while (form->isMinimized() && !deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            restored = !form->isMinimized() && form->isVisible();
+            form->close();
+        });
+        QCOMPARE(runProgram(*qApp, f->services), 0);
+        QVERIFY(refused);
+        QVERIFY(restored);
+    }
+
+    void bringToFront_showsAHiddenOrMinimisedWindow()
+    {
+        TMainForm& form = f->show();
+        form.showMinimized();
+        form.BringToFront();
+        QVERIFY(!form.isMinimized());
+        QVERIFY(form.isVisible());
+        form.hide(); // as in the tray
+        form.BringToFront();
+        QVERIFY(form.isVisible());
+        QVERIFY(!form.isMinimized());
     }
 
     void inhabitantJournalTableMissing_isNoticedOnlyLater()
