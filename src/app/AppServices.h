@@ -21,4 +21,7 @@ struct AppServices {
     bool showSplash = true;
     // A write-protected database file opens this way too.
     Database::Access databaseAccess = Database::Access::ReadWrite;
+    // Where the running program keeps the lock and the socket that make it
+    // the only one on its database; empty for the user's runtime folder.
+    QString instanceFolder;
 };

@@ -20,6 +20,11 @@ QString ofExecutable()
     return withSeparator(QCoreApplication::applicationDirPath());
 }
 
+QString databaseFile(const QString& programFolder)
+{
+    return programFolder + QStringLiteral("reefnote.db");
+}
+
 QString establishPhotosFolder(const SettingsStore& store, const QString& programFolder)
 {
     const QString fallback = withSeparator(programFolder + QStringLiteral("Photos"));

@@ -1,6 +1,8 @@
 #include "app/ProgramRun.h"
 
 #include "app/AppServices.h"
+#include "app/ProgramFolders.h"
+#include "app/SingleInstance.h"
 #include "app/TMainForm.h"
 #include "controls/Prompter.h"
 
@@ -10,6 +12,9 @@
 
 int runProgram(QApplication& app, AppServices& services)
 {
+    SingleInstance instance(ProgramFolders::databaseFile(services.programFolder), services.instanceFolder);
+    if (!instance.claim())
+        return 0;
     std::unique_ptr<TMainForm> form;
     try {
         form = std::make_unique<TMainForm>(services);
@@ -19,6 +24,7 @@ int runProgram(QApplication& app, AppServices& services)
     }
     // Other windows (the stopwatch) may still be open: closing the main window ends the program.
     QObject::connect(form.get(), &TMainForm::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&instance, &SingleInstance::activationRequested, form.get(), &TMainForm::BringToFront);
     form->show();
     return app.exec();
 }

@@ -43,7 +43,7 @@ QString databasePath(const QString& programFolder)
     // The database lies in the program's folder, which is made the working
     // folder before connecting.
     QDir::setCurrent(programFolder);
-    return programFolder + QStringLiteral("reefnote.db");
+    return ProgramFolders::databaseFile(programFolder);
 }
 
 QWidget* newTab(const char* name)
@@ -141,6 +141,26 @@ void TMainForm::buildTabs()
 void TMainForm::ShowPhotoFullSize(const QString& path)
 {
     ShowPhotoForm->ShowPhotoFullSize(path);
+}
+
+void TMainForm::BringToFront()
+{
+    if (isHidden()) {
+        RestoreFromTray();
+        return;
+    }
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+void TMainForm::RestoreFromTray()
+{
+    // The tray icon's own restore takes this place once the tray exists.
+    showNormal();
+    raise();
+    activateWindow();
 }
 
 void TMainForm::buildTimers()
@@ -367,6 +387,9 @@ void TMainForm::firstShowing()
         checkLanguage(m_menu->N25);
     m_data->RLanguageQuery.open();
     MakeLanguage();
+    // Said once, in the interface language; each write then shows the error box.
+    if (m_database->isReadOnly())
+        m_services.prompter.showMessage(GetLanguageWord(1026));
 
     m_photosFolder = ProgramFolders::establishPhotosFolder(store, m_services.programFolder);
     store.writeString(QStringLiteral("BASEPATH"), m_services.programFolder);

@@ -68,6 +68,11 @@ public:
     PictureQueue& pictures() { return *m_pictures; }
     // Opens the full-size viewer on a picture file and returns when it closes.
     void ShowPhotoFullSize(const QString& path);
+    // Another start of the program on this database asked for this window:
+    // shown normally if minimised, raised and activated.
+    void BringToFront();
+    // Brings the window back from the tray.
+    void RestoreFromTray();
 
     // Controls of the frame.
     MainMenu* menu() const { return m_menu.get(); }

@@ -27,12 +27,31 @@ void DialogPrompter::showError(const QString& text)
     QMessageBox::critical(owner(), m_title, text);
 }
 
+void DialogPrompter::prepare(QFileDialog& dialog)
+{
+    // The chooser lists its folder only once the event loop runs: the provider
+    // is in place before any file is looked at.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&m_icons);
+}
+
 QString DialogPrompter::chooseOpenFile(const QString& filter, const QString& startFolder)
 {
-    return QFileDialog::getOpenFileName(owner(), QString(), startFolder, filter);
+    QFileDialog dialog(owner(), QString(), startFolder, filter);
+    prepare(dialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 QString DialogPrompter::chooseFolder(const QString& startFolder)
 {
-    return QFileDialog::getExistingDirectory(owner(), QString(), startFolder);
+    QFileDialog dialog(owner(), QString(), startFolder);
+    prepare(dialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }

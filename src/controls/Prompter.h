@@ -1,7 +1,10 @@
 #pragma once
 
+#include "controls/NameOnlyIconProvider.h"
+
 #include <QString>
 
+class QFileDialog;
 class QWidget;
 
 // Every question, message, error box and file or folder chooser of the program
@@ -22,6 +25,8 @@ public:
 };
 
 // The prompter of the running program: Qt's dialogs over the active window.
+// The file and folder choosers are Qt's own on every system, never a native
+// one that runs in this process, so that they read nothing but file names.
 class DialogPrompter : public Prompter {
 public:
     explicit DialogPrompter(QString title)
@@ -34,5 +39,8 @@ public:
     QString chooseFolder(const QString& startFolder) override;
 
 private:
+    void prepare(QFileDialog& dialog);
+
     QString m_title;
+    NameOnlyIconProvider m_icons;
 };

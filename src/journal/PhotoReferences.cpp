@@ -1,5 +1,7 @@
 #include "journal/PhotoReferences.h"
 
+#include "data/OpenDatabaseFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,9 +47,16 @@ CopyResult CopyIntoPhotosFolder(const QString& photosFolder, const QString& path
 {
     const QString name = fileNamePart(path);
     const QString target = photosFolder + name;
+    // Reading the program's database behind SQLite's back would drop its locks;
+    // a file made under one of its names would pass for part of it.
+    const QString sourcePath = ResolvePhotoPath(photosFolder, path);
+    for (const QString& file : {sourcePath, target}) {
+        if (OpenDatabaseFile::isInUse(file))
+            return {CopyResult::Status::Failed, path, QStringLiteral("%1 belongs to the program's database").arg(file)};
+    }
     if (QFileInfo::exists(target))
         return {CopyResult::Status::AlreadyThere, path, QString()};
-    QFile source(ResolvePhotoPath(photosFolder, path));
+    QFile source(sourcePath);
     if (!QDir(photosFolder).exists())
         return {CopyResult::Status::Failed, path, QStringLiteral("The folder %1 does not exist").arg(photosFolder)};
     if (!source.copy(target)) {

@@ -1,5 +1,7 @@
 #include "photos/PictureLoader.h"
 
+#include "data/OpenDatabaseFile.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -395,6 +397,11 @@ QImage PictureLoader::load(const QString& path, const QSize& target, QString* er
 bool PictureLoader::readFile(const QString& path, QByteArray& bytes, QString* error, qint64 cap)
 {
     bytes.clear();
+    // Opening and closing the database's files would drop the locks SQLite holds on them.
+    if (OpenDatabaseFile::isInUse(path)) {
+        fail(error, QStringLiteral("the program's database, not a picture"));
+        return false;
+    }
     try {
         // Folders, pipes and devices are no pictures; opening a pipe would even wait.
         const QFileInfo info(path);

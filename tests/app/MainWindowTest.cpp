@@ -2,8 +2,10 @@
 
 #include "app/MainMenu.h"
 #include "app/ProgramRun.h"
+#include "app/SingleInstance.h"
 #include "data/DataSet.h"
 #include "data/DatabaseError.h"
+#include "journal/JournalTab.h"
 #include "reminders/RemindersTab.h"
 
 #include <QAbstractButton>
@@ -13,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -22,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QDeadlineTimer>
 #include <QTimer>
 
 // The main window's start-up, language and exit sequences, headless on a
@@ -32,6 +36,15 @@ class MainWindowTest : public QObject {
     std::unique_ptr<MainWindowFixture> f;
 
     QString tabText(int index) const { return f->form()->MainPageControl->tabText(index); }
+
+    // 1 rollback journal, 2 write-ahead log; read while no connection is open.
+    static QByteArray journalModeInHeader(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QByteArray();
+        return file.read(20).mid(18, 2);
+    }
 
 private Q_SLOTS:
     void init()
@@ -333,6 +346,104 @@ private Q_SLOTS:
         QVERIFY(QApplication::topLevelWidgets().isEmpty() || !QApplication::activeWindow());
         QVERIFY(f->reopenedSettings()->readInteger(QStringLiteral("LANGUAGE")) == std::nullopt);
         Q_UNUSED(argc);
+    }
+
+    void unwritableDatabase_opensForReadingAndSaysSoOnce_data()
+    {
+        QTest::addColumn<bool>("writeAheadLog");
+        QTest::addColumn<int>("language");
+        QTest::newRow("rollback journal, Russian") << false << 1;
+        QTest::newRow("rollback journal, German") << false << 3;
+        QTest::newRow("write-ahead log, English") << true << 2;
+    }
+    void unwritableDatabase_opensForReadingAndSaysSoOnce()
+    {
+        QFETCH(bool, writeAheadLog);
+        QFETCH(int, language);
+        const QString path = f->database.path();
+        f->database.exec(QStringLiteral("INSERT INTO JOURNAL (ID, EVENTTIME, EVENTMEMO) VALUES (1, 46000, 'kept')"));
+        if (!writeAheadLog)
+            f->database.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        const QByteArray header = journalModeInHeader(path);
+        QCOMPARE(header, writeAheadLog ? QByteArray("\x02\x02") : QByteArray("\x01\x01"));
+        // The folder lets no log be made beside the database, as on read-only media. (Tests run as root,
+        // whom permissions do not stop; a folder under the name SQLite wants does.)
+        for (const char* suffix : {"-wal", "-shm"})
+            QVERIFY(QDir().mkdir(path + QLatin1String(suffix)));
+        f->settings->writeInteger(QStringLiteral("LANGUAGE"), language);
+
+        TMainForm& form = f->show();
+        QVERIFY(form.database().isReadOnly());
+        QCOMPARE(f->prompter.messages, QStringList{form.GetLanguageWord(1026)});
+        QVERIFY(f->prompter.errors.isEmpty());
+        QCOMPARE(form.data().JournalQuery.count(), 1);
+        QVERIFY(form.Timer1->isActive()); // the first showing ran to its end
+
+        form.TabSheet8->BitBtn15->click(); // a write: the error box, and the program goes on
+        QCOMPARE(f->prompter.errors.size(), 1);
+        QVERIFY(f->prompter.errors[0].contains(QStringLiteral("readonly")));
+        QCOMPARE(form.data().JournalQuery.count(), 1);
+        form.hide();
+        form.show();
+        QCOMPARE(f->prompter.messages.size(), 1);
+        form.close();
+        f->destroy();
+        QCOMPARE(journalModeInHeader(path), header);
+    }
+
+    void startOnADiaryInUse_endsWithoutTouchingIt()
+    {
+        SingleInstance running(f->database.path(), f->services.instanceFolder);
+        QVERIFY(running.claim());
+        QSignalSpy asked(&running, &SingleInstance::activationRequested);
+        // Opening this file would fail the start with the error box and exit code 1.
+        QFile file(f->database.path());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+        QCOMPARE(runProgram(*qApp, f->services), 0);
+        QVERIFY(f->prompter.errors.isEmpty());
+        QTRY_COMPARE(asked.count(), 1);
+        QVERIFY(f->reopenedSettings()->readInteger(QStringLiteral("LANGUAGE")) == std::nullopt);
+    }
+
+    void secondStart_bringsTheRunningWindowForward()
+    {
+        bool restored = false;
+        bool refused = false;
+        QTimer::singleShot(0, qApp, [&] {
+            TMainForm* form = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* main = qobject_cast<TMainForm*>(w); main && main->isVisible())
+                    form = main;
+            }
+            if (!form)
+                return QCoreApplication::quit();
+            form->showMinimized();
+            SingleInstance second(f->database.path(), f->services.instanceFolder);
+            refused = !second.claim();
+            const QDeadlineTimer deadline(10000);
+            while (form->isMinimized() && !deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            restored = !form->isMinimized() && form->isVisible();
+            form->close();
+        });
+        QCOMPARE(runProgram(*qApp, f->services), 0);
+        QVERIFY(refused);
+        QVERIFY(restored);
+    }
+
+    void bringToFront_showsAHiddenOrMinimisedWindow()
+    {
+        TMainForm& form = f->show();
+        form.showMinimized();
+        form.BringToFront();
+        QVERIFY(!form.isMinimized());
+        QVERIFY(form.isVisible());
+        form.hide(); // as in the tray
+        form.BringToFront();
+        QVERIFY(form.isVisible());
+        QVERIFY(!form.isMinimized());
     }
 
     void inhabitantJournalTableMissing_isNoticedOnlyLater()

@@ -4,10 +4,12 @@
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/NextId.h"
+#include "data/OpenDatabaseFile.h"
 #include "data/RuntimeSql.h"
 #include "data/Statement.h"
 #include "data/Transaction.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -30,6 +32,34 @@ class DataLayerTest : public QObject {
         add.setParam(QStringLiteral("WHEN"), DateTime(when));
         add.setParam(QStringLiteral("COMMENT"), comment);
         add.execute();
+    }
+
+    // The journal mode the file header records: 1 rollback journal, 2 write-ahead log.
+    // Read only while no connection has the file open, or SQLite's locks would go.
+    static QByteArray headerJournalMode(const QString& path)
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return QByteArray();
+        return f.read(20).mid(18, 2);
+    }
+
+    static void blockFiles(const QString& path, const QStringList& suffixes)
+    {
+        // Tests run as root, whom permissions do not stop; a folder under the
+        // name SQLite wants stops it as a read-only folder would.
+        for (const QString& suffix : suffixes)
+            QVERIFY(QDir().mkdir(path + suffix));
+    }
+
+    static void verifyWritesFail(Database& db)
+    {
+        try {
+            db.execute(QStringLiteral("INSERT INTO JOURNAL (ID, EVENTMEMO) VALUES (99, 'new')"));
+            QFAIL("the write went through");
+        } catch (const DatabaseError& e) {
+            QVERIFY2(e.message().contains(QStringLiteral("readonly")), qPrintable(e.message()));
+        }
     }
 
 private Q_SLOTS:
@@ -246,8 +276,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("exists");
         QTest::newRow("missing file") << QByteArray() << false;
-        QTest::newRow("random bytes") << QByteArray("\x13\x37garbage that is no database at all").repeated(200)
-                                      << true;
+        QTest::newRow("random bytes") << QByteArray("\x13\x37garbage that is no database at all").repeated(200) << true;
         QTest::newRow("text file") << QByteArray("ID;NAME\n1;Fish\n") << true;
     }
     void database_refusesWhatIsNotADatabase()
@@ -275,6 +304,7 @@ private Q_SLOTS:
         addMeasure(1, 1, 5, 100);
         m_db.reset();
         Database readOnly(m_fresh->path(), Database::Access::ReadOnly);
+        QVERIFY(readOnly.isReadOnly());
         Statement update(readOnly, QStringLiteral("UpdateMeasuresQuery"),
                          QStringLiteral("UPDATE MEASURES  SET VALUE=:VALUE, COMMENT=:COMMENT  WHERE ID=:ID"));
         update.setParam(QStringLiteral("VALUE"), 7.0);
@@ -284,6 +314,93 @@ private Q_SLOTS:
         DataSet ds(readOnly, QStringLiteral("List"), QStringLiteral("SELECT * FROM MEASURES"));
         ds.open();
         QCOMPARE(ds.asFloat(QStringLiteral("VALUE")), 5.0);
+    }
+
+    void openDatabase_isKnownByItsFilesWhileOpen()
+    {
+        const QString path = m_fresh->path();
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+            QVERIFY2(OpenDatabaseFile::isInUse(path + QLatin1String(suffix)), suffix);
+        QVERIFY(OpenDatabaseFile::isInUse(m_fresh->folder() + QStringLiteral("REEFNOTE.DB-WAL")));
+        QVERIFY(!OpenDatabaseFile::isInUse(path + QStringLiteral(".bak")));
+        QVERIFY(!OpenDatabaseFile::isInUse(QString()));
+        FreshDatabase other;
+        QVERIFY(!OpenDatabaseFile::isInUse(other.path()));
+        {
+            Database second(path);
+        }
+        QVERIFY(OpenDatabaseFile::isInUse(path)); // the first connection is still open
+        m_db.reset();
+        QVERIFY(!OpenDatabaseFile::isInUse(path));
+    }
+
+    void folderRefusingNewFiles_opensReadOnly_data()
+    {
+        QTest::addColumn<QStringList>("blocked");
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("writable folder") << QStringList() << false;
+        QTest::newRow("neither log nor index can be made") << QStringList{"-wal", "-shm"} << true;
+        QTest::newRow("no log") << QStringList{"-wal"} << true;
+        QTest::newRow("no log index") << QStringList{"-shm"} << true;
+    }
+    void folderRefusingNewFiles_opensReadOnly()
+    {
+        QFETCH(QStringList, blocked);
+        QFETCH(bool, readOnly);
+        FreshDatabase fresh; // never opened: in rollback journal mode
+        QVERIFY(fresh.isValid());
+        QCOMPARE(headerJournalMode(fresh.path()), QByteArray("\x01\x01"));
+        blockFiles(fresh.path(), blocked);
+        {
+            Database db(fresh.path());
+            QCOMPARE(db.isReadOnly(), readOnly);
+            DataSet texts(db, QStringLiteral("Texts"), QStringLiteral("SELECT * FROM resource"));
+            texts.open();
+            QVERIFY(texts.count() > 0);
+            if (readOnly)
+                verifyWritesFail(db);
+            else
+                db.execute(QStringLiteral("INSERT INTO JOURNAL (ID, EVENTMEMO) VALUES (1, 'saved')"));
+        }
+        // Switched to the write-ahead log only where its files can be made.
+        QCOMPARE(headerJournalMode(fresh.path()), readOnly ? QByteArray("\x01\x01") : QByteArray("\x02\x02"));
+    }
+
+    void walDatabaseOnReadOnlyMedium_opensAsItStands_data()
+    {
+        QTest::addColumn<Database::Access>("access");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("for writing") << Database::Access::ReadWrite << QString();
+        QTest::newRow("for reading") << Database::Access::ReadOnly << QString();
+        QTest::newRow("folder name that needs escaping")
+            << Database::Access::ReadWrite << QStringLiteral("диск #1 %20 & x=y");
+    }
+    void walDatabaseOnReadOnlyMedium_opensAsItStands()
+    {
+        QFETCH(Database::Access, access);
+        QFETCH(QString, folder);
+        addMeasure(1, 1, 5, 100);
+        m_db.reset(); // the last connection folds the log into the file and removes it
+        QString path = m_fresh->path();
+        if (!folder.isEmpty()) {
+            QVERIFY(QDir(m_fresh->folder()).mkdir(folder));
+            const QString moved = m_fresh->folder() + folder + QDir::separator() + QStringLiteral("reefnote.db");
+            QVERIFY(QFile::rename(path, moved));
+            path = moved;
+        }
+        QCOMPARE(headerJournalMode(path), QByteArray("\x02\x02"));
+        QVERIFY(!QFile::exists(path + QStringLiteral("-shm")));
+        blockFiles(path, {QStringLiteral("-wal"), QStringLiteral("-shm")});
+        {
+            Database db(path, access);
+            QVERIFY(db.isReadOnly());
+            DataSet ds(db, QStringLiteral("List"), QStringLiteral("SELECT * FROM MEASURES"));
+            ds.open();
+            QCOMPARE(ds.count(), 1);
+            QCOMPARE(ds.asFloat(QStringLiteral("VALUE")), 5.0);
+            verifyWritesFail(db);
+        }
+        QCOMPARE(headerJournalMode(path), QByteArray("\x02\x02"));
     }
 
     void tableSql_readsWholeTableInIdentifierOrder()

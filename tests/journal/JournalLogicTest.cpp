@@ -1,6 +1,7 @@
 #include "FreshDatabase.h"
 
 #include "data/DataSet.h"
+#include "data/Database.h"
 #include "journal/AquariumJournal.h"
 #include "journal/JournalStatements.h"
 #include "journal/PhotoReferences.h"
@@ -109,6 +110,27 @@ private Q_SLOTS:
         auto missingFolder = CopyIntoPhotosFolder(dir.filePath(QStringLiteral("nowhere")) + sep(), source);
         QCOMPARE(missingFolder.status, CopyResult::Status::Failed);
         QCOMPARE(missingFolder.reference, source);
+    }
+
+    void copy_refusesTheNamesOfTheOpenDatabase()
+    {
+        FreshDatabase fresh;
+        QVERIFY(fresh.isValid());
+        auto db = std::make_unique<Database>(fresh.path());
+        // The photos folder set to the program's own folder, and a picture that happens to bear a database name.
+        QTemporaryDir elsewhere;
+        const QString source = elsewhere.filePath(QStringLiteral("reefnote.db-journal"));
+        {
+            QFile f(source);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("picture");
+        }
+        const auto refused = CopyIntoPhotosFolder(fresh.folder(), source);
+        QCOMPARE(refused.status, CopyResult::Status::Failed);
+        QCOMPARE(refused.reference, source);
+        QVERIFY(!QFile::exists(fresh.folder() + QStringLiteral("reefnote.db-journal")));
+        db.reset(); // closed, the name is free again
+        QCOMPARE(CopyIntoPhotosFolder(fresh.folder(), source).status, CopyResult::Status::Copied);
     }
 
     void entries_addSaveDelete()

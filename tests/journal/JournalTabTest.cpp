@@ -262,6 +262,21 @@ private Q_SLOTS:
         QCOMPARE(tab->FilenameEdit3->fileName(), source);
     }
 
+    void programDatabase_isNeitherShownNorCopied()
+    {
+        tab->BitBtn15->click();
+        const QString database = f->database.path();
+        f->prompter.chooseNext(database);
+        tab->FilenameEdit3->browse();
+        QTRY_COMPARE(tab->Image3->image(), f->form()->WrongWayImage);
+        f->prompter.answerNext(true);
+        tab->SpeedButton9->click();
+        QCOMPARE(f->prompter.messages.size(), 1);
+        QVERIFY(f->prompter.messages[0].startsWith(f->form()->GetLanguageWord(1025)));
+        QVERIFY(QDir(photos()).isEmpty());
+        QCOMPARE(tab->FilenameEdit3->fileName(), database);
+    }
+
     void delete_asksAndShowsNewestEntry()
     {
         addEntry(QStringLiteral("first"));
@@ -316,6 +331,7 @@ private Q_SLOTS:
         readOnly.services.databaseAccess = Database::Access::ReadOnly;
         TMainForm& form = readOnly.show();
         QVERIFY(readOnly.prompter.errors.isEmpty());
+        QCOMPARE(readOnly.prompter.messages, QStringList{form.GetLanguageWord(1026)});
         QCOMPARE(form.TabSheet8->JournalMemo->toPlainText(), QStringLiteral("kept"));
         form.TabSheet8->BitBtn15->click();
         QCOMPARE(readOnly.prompter.errors.size(), 1);

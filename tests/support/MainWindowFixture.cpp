@@ -10,7 +10,9 @@ QString settingsPath(const QTemporaryDir& dir)
 MainWindowFixture::MainWindowFixture()
     : settings(std::make_unique<FileSettingsStore>(settingsPath(configDir)))
     , services{*settings, startWithSystem, clock, prompter, database.folder(), false}
-{}
+{
+    services.instanceFolder = configDir.path();
+}
 
 TMainForm& MainWindowFixture::create()
 {
