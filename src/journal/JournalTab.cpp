@@ -7,6 +7,7 @@
 #include "controls/DatePicker.h"
 #include "controls/FileNameEdit.h"
 #include "controls/HandlerGuard.h"
+#include "controls/MemoEdit.h"
 #include "controls/MomentPanel.h"
 #include "controls/Named.h"
 #include "controls/PictureBox.h"
@@ -26,7 +27,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStyle>
@@ -82,7 +82,7 @@ void JournalTab::buildLayout()
             [this](const QPoint& at) { DeleteJournalPopupMenu->popup(DBISAMDBGrid10->viewport()->mapToGlobal(at)); });
 
     GroupBox29 = named(new QGroupBox(QStringLiteral("Запись")), "GroupBox29");
-    JournalMemo = named(new QPlainTextEdit, "JournalMemo");
+    JournalMemo = named(new MemoEdit, "JournalMemo");
     JournalMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     JournalMemo->setAccessibleName(GroupBox29->title());
     Label5 = named(new QLabel(QStringLiteral("Фотография:")), "Label5");
@@ -161,7 +161,7 @@ void JournalTab::wire()
 {
     m_list.onCurrentRowChanged([this] { JournalDataSourceDataChange(); });
     connect(BitBtn15, &QPushButton::clicked, this, m_guard.slot([this] { BitBtn15Click(); }));
-    connect(JournalMemo, &QPlainTextEdit::textChanged, this, m_guard.slot([this] { JournalMemoChange(); }));
+    connect(JournalMemo, &MemoEdit::textChanged, this, m_guard.slot([this] { JournalMemoChange(); }));
     connect(BitBtn16, &QPushButton::clicked, this, m_guard.slot([this] { BitBtn16Click(); }));
     connect(N16, &QAction::triggered, this, m_guard.slot([this] { N16Click(); }));
     connect(Image3, &PictureBox::doubleClicked, this, m_guard.slot([this] { Image3DblClick(); }));
@@ -207,7 +207,7 @@ void JournalTab::JournalDataSourceDataChange()
         m_links.setAppendAllowed(hasEntries);
     JournalMemo->setEnabled(hasEntries);
     FilenameEdit3->setEnabled(hasEntries);
-    JournalMemo->setPlainText(m_list.asString(QStringLiteral("EVENTMEMO")));
+    JournalMemo->setStoredText(m_list.asString(QStringLiteral("EVENTMEMO")));
     photoField->setReference(m_list.asString(QStringLiteral("PHOTOFILE")));
     N16->setEnabled(hasEntries);
     // Last: setting the text and the photo above each enabled it.
@@ -231,7 +231,8 @@ void JournalTab::JournalMemoChange()
 void JournalTab::BitBtn16Click()
 {
     const int id = m_list.asInt(QStringLiteral("ID"));
-    m_journal.SaveJournalEntry(id, JournalMemo->toPlainText(), photoField->reference());
+    // The text as stored unless the user changed it, and then with its own line breaks.
+    m_journal.SaveJournalEntry(id, JournalMemo->storedText(), photoField->reference());
     m_list.reopen();
     m_list.locate(id);
     if (m_links.startNewMeasurementEntry)

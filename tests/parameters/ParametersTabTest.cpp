@@ -4,6 +4,7 @@
 #include "controls/DatePicker.h"
 #include "controls/LabeledEdit.h"
 #include "controls/LineChart.h"
+#include "controls/MemoEdit.h"
 #include "controls/SpinButtonPair.h"
 #include "controls/TimePicker.h"
 #include "data/DataSet.h"
