@@ -2,6 +2,7 @@
 
 #include "controls/DataSetModel.h"
 #include "controls/HandlerGuard.h"
+#include "controls/VisibleFieldsModel.h"
 #include "data/DataSet.h"
 
 #include <QHeaderView>
@@ -10,8 +11,9 @@ DataGrid::DataGrid(HandlerGuard& guard, QWidget* parent)
     : QTableView(parent)
     , m_guard(guard)
     , m_model(new DataSetModel(this))
+    , m_shown(new VisibleFieldsModel(m_model, this))
 {
-    setModel(m_model);
+    setModel(m_shown);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -21,7 +23,7 @@ DataGrid::DataGrid(HandlerGuard& guard, QWidget* parent)
     horizontalHeader()->setStretchLastSection(true);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { onRowChosen(current); });
-    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+    connect(m_shown, &QAbstractItemModel::modelReset, this, [this] {
         applyColumns();
         selectCurrent();
     });
@@ -43,16 +45,22 @@ DataSet* DataGrid::dataSet() const
     return m_model->dataSet();
 }
 
+int DataGrid::columnOf(const QString& field) const
+{
+    const DataSet* ds = m_model->dataSet();
+    return ds ? m_shown->columnOf(ds->fieldIndex(field)) : -1;
+}
+
 void DataGrid::applyColumns()
 {
     DataSet* ds = m_model->dataSet();
     if (!ds)
         return;
     const auto& fields = ds->fields();
-    for (int c = 0; c < fields.size(); ++c) {
-        setColumnHidden(c, !fields[c].visible);
-        if (fields[c].displayWidth > 0)
-            setColumnWidth(c, fields[c].displayWidth * fontMetrics().horizontalAdvance(QLatin1Char('0')) + 12);
+    for (int c = 0; c < m_shown->columnCount(); ++c) {
+        const Field& field = fields[m_shown->fieldOf(c)];
+        if (field.displayWidth > 0)
+            setColumnWidth(c, field.displayWidth * fontMetrics().horizontalAdvance(QLatin1Char('0')) + 12);
     }
 }
 
@@ -63,8 +71,8 @@ void DataGrid::selectCurrent()
         return;
     m_syncing = true;
     const int row = ds->currentIndex();
-    if (row >= 0 && row < m_model->rowCount()) {
-        const QModelIndex index = m_model->index(row, 0);
+    if (row >= 0 && row < m_shown->rowCount()) {
+        const QModelIndex index = m_shown->index(row, 0);
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         scrollTo(index);
     } else {

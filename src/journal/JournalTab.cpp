@@ -12,6 +12,7 @@
 #include "controls/Named.h"
 #include "controls/PictureBox.h"
 #include "controls/RunningClock.h"
+#include "controls/SpokenName.h"
 #include "controls/TimePicker.h"
 #include "data/DataSet.h"
 #include "journal/AquariumJournal.h"
@@ -97,10 +98,10 @@ void JournalTab::buildLayout()
     Label5->setBuddy(FilenameEdit3);
     SpeedButton9 = named(new QToolButton, "SpeedButton9");
     SpeedButton9->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    SpeedButton9->setAccessibleName(QStringLiteral("Copy into the photos folder"));
+    setSpokenName(SpeedButton9, QStringLiteral("Копировать в папку фотографий"));
     SpeedButton1 = named(new QToolButton, "SpeedButton1");
     SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
-    SpeedButton1->setAccessibleName(QStringLiteral("Clear the photo"));
+    setSpokenName(SpeedButton1, QStringLiteral("Убрать фотографию"));
     BitBtn16 = named(new QPushButton(QStringLiteral("Сохранить")), "BitBtn16");
     BitBtn16->setEnabled(false);
     auto* photoRow = new QHBoxLayout;
@@ -173,11 +174,8 @@ void JournalTab::wire()
 void JournalTab::addCaptions(CaptionTable& t)
 {
     auto title = [](QGroupBox* box) { return [box](const QString& text) { box->setTitle(text); }; };
-    t.add(1401, title(JOURNALTIMEGROUPBOX));
-    t.add(1402, [this](const QString& text) {
-        GroupBox29->setTitle(text);
-        JournalMemo->setAccessibleName(text);
-    });
+    t.add(1401, [this](const QString& text) { setGroupTitle(JOURNALTIMEGROUPBOX, DBISAMDBGrid10, text); });
+    t.add(1402, [this](const QString& text) { setGroupTitle(GroupBox29, JournalMemo, text); });
     t.add(1403, title(JournalPhotoGroupBox));
     t.add(1404, [this](const QString& text) { BitBtn16->setText(text); });
     t.add(1405, [this](const QString& text) { CheckBox4->setText(text); });
@@ -187,6 +185,11 @@ void JournalTab::addCaptions(CaptionTable& t)
     // The pickers have no labels of their own: the words of the measurement entry name them.
     t.add(1107, [this](const QString& text) { DateTimePicker7->setAccessibleName(text); });
     t.add(1108, [this](const QString& text) { DateTimePicker8->setAccessibleName(text); });
+    t.add(3100, [this](const QString& text) { FilenameEdit3->setBrowseName(text); });
+    // Read in place of the field's design hint, which stays as designed on screen.
+    t.add(3112, [this](const QString& text) { FilenameEdit3->setAccessibleDescription(text); });
+    t.add(3110, [this](const QString& text) { setSpokenName(SpeedButton9, text); });
+    t.add(3111, [this](const QString& text) { setSpokenName(SpeedButton1, text); });
 }
 
 void JournalTab::bindLayout(ControlValues& values)
