@@ -11,7 +11,8 @@ class VisibleFieldsModel;
 // current row (whose notifications may run statements, so under the guard);
 // moving the current row from the program selects it in the grid. Hidden
 // fields are not columns of the grid at all; column n shows the n-th field
-// that is visible.
+// that is visible. Column titles sit at the left of their sections, which are
+// at least as wide as the titles.
 class DataGrid : public QTableView {
     Q_OBJECT
 public:
@@ -23,8 +24,18 @@ public:
     // The grid's column of a field, -1 when the field is hidden or unknown.
     int columnOf(const QString& field) const;
 
+    // For a list whose entries must show whole: the grid is never narrower
+    // than its widest entry (with room for a vertical scroll bar), so a narrow
+    // panel around it grows instead of cutting them.
+    void setFitsEntries(bool fits);
+    QSize minimumSizeHint() const override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void applyColumns();
+    void measureEntries();
     void selectCurrent();
     void onRowChosen(const QModelIndex& current);
 
@@ -32,4 +43,6 @@ private:
     DataSetModel* m_model;
     VisibleFieldsModel* m_shown;
     bool m_syncing = false;
+    bool m_fitsEntries = false;
+    int m_entriesWidth = 0;
 };

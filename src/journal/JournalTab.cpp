@@ -60,10 +60,11 @@ JournalTab::JournalTab(AquariumJournal& journal, PhotoContext& photos, const Clo
 void JournalTab::buildLayout()
 {
     JOURNALTIMEGROUPBOX = named(new QGroupBox(QStringLiteral("Дата и время")), "JOURNALTIMEGROUPBOX");
-    JOURNALTIMEGROUPBOX->setMinimumWidth(30);
+    // No narrower than its title and the longest moment, whatever width is stored.
     JOURNALTIMEGROUPBOX->setMaximumWidth(300);
     DBISAMDBGrid10 = named(new DataGrid(m_guard), "DBISAMDBGrid10");
     DBISAMDBGrid10->horizontalHeader()->hide();
+    DBISAMDBGrid10->setFitsEntries(true);
     m_list.setDisplayKind(QStringLiteral("EVENTTIME"), FieldKind::DateTime);
     for (const char* hidden : {"ID", "EVENTMEMO", "PHOTOFILE"})
         m_list.setVisible(QString::fromLatin1(hidden), false);

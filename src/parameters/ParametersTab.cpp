@@ -66,10 +66,11 @@ ParametersTab::ParametersTab(Services services, DataSet& parameters, DataSet& hi
     setObjectName(QStringLiteral("TabSheet1"));
 
     ParamGroupBox = named(new QGroupBox(QStringLiteral("Параметр")), "ParamGroupBox");
-    ParamGroupBox->setMinimumWidth(30);
+    // No narrower than its title and the longest name, whatever width is stored.
     ParamGroupBox->setMaximumWidth(300);
     DBISAMDBGrid1 = named(new DataGrid(m_services.guard), "DBISAMDBGrid1");
     DBISAMDBGrid1->horizontalHeader()->hide();
+    DBISAMDBGrid1->setFitsEntries(true);
     for (const char* hidden : {"ID", "COMMENT", "DEF", "STEP", "TEMPLATE"})
         m_parameters.setVisible(QString::fromLatin1(hidden), false);
     DBISAMDBGrid1->setDataSet(&m_parameters);
@@ -156,7 +157,9 @@ QWidget* ParametersTab::buildHistory()
 QWidget* ParametersTab::buildEntry()
 {
     GroupBox4 = named(new QGroupBox(QStringLiteral("Добавить")), "GroupBox4");
-    GroupBox4->setFixedWidth(270);
+    // As wide as its widest row needs (the pickers, the chart buttons), at least 270.
+    GroupBox4->setMinimumWidth(270);
+    GroupBox4->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* layout = new QVBoxLayout(GroupBox4);
     layout->setSpacing(3);
     layout->setContentsMargins(6, 4, 6, 4);
@@ -219,6 +222,8 @@ QWidget* ParametersTab::buildEntry()
     SpeedButton6 = chartButton("SpeedButton6", QStringLiteral("▼"), QStringLiteral("Меньшие значения"));
     auto* navigation = new QHBoxLayout(Panel15);
     navigation->setContentsMargins(0, 0, 0, 0);
+    // Close together: the row of seven buttons sets the entry group's width.
+    navigation->setSpacing(2);
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtn7, BitBtn8, BitBtn9, SpeedButton4, SpeedButton7,
                                                       SpeedButton5, SpeedButton6})
         navigation->addWidget(w);

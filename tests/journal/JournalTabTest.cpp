@@ -12,13 +12,17 @@
 #include "parameters/ParametersTab.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSplitter>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextCursor>
 #include <QToolButton>
@@ -354,6 +358,37 @@ private Q_SLOTS:
         form.close();
         QVERIFY(readOnly.reopenedSettings()->readInteger(QStringLiteral("LANGUAGE")).has_value());
         QVERIFY(readOnly.prompter.unexpected.isEmpty());
+    }
+
+    // The list is never narrower than its longest moment; that does not change
+    // the width the user chose, which is written back unless they move the splitter.
+    void listWidth_followsTheMomentsAndKeepsTheStoredWidth_data()
+    {
+        QTest::addColumn<int>("dragBy");
+        QTest::newRow("splitter left alone") << 0;
+        QTest::newRow("splitter moved") << 40;
+    }
+    void listWidth_followsTheMomentsAndKeepsTheStoredWidth()
+    {
+        QFETCH(int, dragBy);
+        for (int hour : {22, 23})
+            f->form()->journal().AddJournalEntry(DateTime::fromDateAndTime(QDate(2026, 12, 28), QTime(hour, 48, 58)),
+                                                 QStringLiteral("x"));
+        f->form()->MainPageControl->setCurrentWidget(tab);
+        QApplication::sendPostedEvents();
+        QVERIFY2(tab->JOURNALTIMEGROUPBOX->width() > 137,
+                 qPrintable(QString::number(tab->JOURNALTIMEGROUPBOX->width())));
+        if (dragBy != 0) {
+            QSplitterHandle* handle = tab->findChild<QSplitter*>(QStringLiteral("JournalSplitter"))->handle(1);
+            const QPoint from = handle->rect().center();
+            QTest::mousePress(handle, Qt::LeftButton, {}, from);
+            QTest::mouseMove(handle, from + QPoint(dragBy, 0));
+            QTest::mouseRelease(handle, Qt::LeftButton, {}, from + QPoint(dragBy, 0));
+        }
+        const int shown = tab->JOURNALTIMEGROUPBOX->width();
+        f->form()->close();
+        QCOMPARE(f->reopenedSettings()->readInteger(QStringLiteral("JOURNALTIMEGROUPBOXWIDTH")),
+                 std::optional<int>(dragBy != 0 ? shown : 137));
     }
 
     void captions_followTheLanguage()
