@@ -23,9 +23,15 @@ void BrowseEdit::browse()
     setModified(true); // the user's doing, as if typed
 }
 
+void BrowseEdit::setBrowseName(const QString& name)
+{
+    m_browseName = name;
+    retranslate();
+}
+
 void BrowseEdit::retranslate()
 {
-    const QString name = tr("Browse");
+    const QString name = m_browseName.isEmpty() ? tr("Browse") : m_browseName;
     m_browse->setText(name);
     m_browse->setToolTip(name);
     // QLineEdit makes a tool button for the action but gives it no text; name it

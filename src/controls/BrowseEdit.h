@@ -12,6 +12,8 @@ class BrowseEdit : public QLineEdit {
     Q_OBJECT
 public:
     QAction* browseAction() const { return m_browse; }
+    // What screen readers and the tool tip call the browse button ("Browse" until named).
+    void setBrowseName(const QString& name);
 
     // Where browsing starts while the text names no existing folder.
     QString initialDir() const { return m_initialDir; }
@@ -34,5 +36,6 @@ private:
     void retranslate();
 
     QAction* m_browse;
+    QString m_browseName;
     QString m_initialDir;
 };

@@ -40,9 +40,16 @@ MomentPanel::MomentPanel(Now now, QWidget* parent)
 
 void MomentPanel::setPickerLabels(QLabel* dateLabel, QLabel* timeLabel)
 {
-    auto* pickers = static_cast<QHBoxLayout*>(m_pickers->layout());
-    pickers->insertWidget(0, dateLabel);
-    pickers->insertWidget(2, timeLabel);
+    // With their labels the pickers stand one above the other, so a narrow
+    // panel shows both whole in every language.
+    delete m_pickers->layout();
+    auto* pickers = new QGridLayout(m_pickers);
+    pickers->setContentsMargins(0, 0, 0, 0);
+    pickers->addWidget(dateLabel, 0, 0);
+    pickers->addWidget(m_date, 0, 1);
+    pickers->addWidget(timeLabel, 1, 0);
+    pickers->addWidget(m_time, 1, 1);
+    pickers->setColumnStretch(2, 1);
     dateLabel->setBuddy(m_date);
     timeLabel->setBuddy(m_time);
 }

@@ -24,7 +24,7 @@ public:
     QWidget* overlay() const { return m_overlay; }
     QLabel* todayLabel() const { return m_today; }
     RunningClock* clock() const { return m_clock; }
-    // Optional labels before each picker.
+    // Optional labels before each picker; the labelled pickers stand in two rows.
     void setPickerLabels(QLabel* dateLabel, QLabel* timeLabel);
 
 private:

@@ -1,5 +1,7 @@
 #include "controls/SpinButtonPair.h"
 
+#include "controls/SpokenName.h"
+
 #include <QEvent>
 #include <QStyle>
 #include <QToolButton>
@@ -41,12 +43,22 @@ SpinButtonPair::SpinButtonPair(QWidget* parent)
     retranslate();
 }
 
+void SpinButtonPair::setUpName(const QString& name)
+{
+    m_upName = name;
+    retranslate();
+}
+
+void SpinButtonPair::setDownName(const QString& name)
+{
+    m_downName = name;
+    retranslate();
+}
+
 void SpinButtonPair::retranslate()
 {
-    m_up->setAccessibleName(tr("Up"));
-    m_up->setToolTip(tr("Up"));
-    m_down->setAccessibleName(tr("Down"));
-    m_down->setToolTip(tr("Down"));
+    setSpokenName(m_up, m_upName.isEmpty() ? tr("Up") : m_upName);
+    setSpokenName(m_down, m_downName.isEmpty() ? tr("Down") : m_downName);
 }
 
 void SpinButtonPair::changeEvent(QEvent* event)

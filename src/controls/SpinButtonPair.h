@@ -13,6 +13,9 @@ public:
 
     QToolButton* upButton() const { return m_up; }
     QToolButton* downButton() const { return m_down; }
+    // What screen readers and tool tips call the arrows ("Up" and "Down" until named).
+    void setUpName(const QString& name);
+    void setDownName(const QString& name);
 
 signals:
     void upClicked();
@@ -26,4 +29,6 @@ private:
 
     QToolButton* m_up;
     QToolButton* m_down;
+    QString m_upName;
+    QString m_downName;
 };

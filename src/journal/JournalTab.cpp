@@ -7,10 +7,12 @@
 #include "controls/DatePicker.h"
 #include "controls/FileNameEdit.h"
 #include "controls/HandlerGuard.h"
+#include "controls/MemoEdit.h"
 #include "controls/MomentPanel.h"
 #include "controls/Named.h"
 #include "controls/PictureBox.h"
 #include "controls/RunningClock.h"
+#include "controls/SpokenName.h"
 #include "controls/TimePicker.h"
 #include "data/DataSet.h"
 #include "journal/AquariumJournal.h"
@@ -26,7 +28,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStyle>
@@ -59,10 +60,11 @@ JournalTab::JournalTab(AquariumJournal& journal, PhotoContext& photos, const Clo
 void JournalTab::buildLayout()
 {
     JOURNALTIMEGROUPBOX = named(new QGroupBox(QStringLiteral("Дата и время")), "JOURNALTIMEGROUPBOX");
-    JOURNALTIMEGROUPBOX->setMinimumWidth(30);
+    // No narrower than its title and the longest moment, whatever width is stored.
     JOURNALTIMEGROUPBOX->setMaximumWidth(300);
     DBISAMDBGrid10 = named(new DataGrid(m_guard), "DBISAMDBGrid10");
     DBISAMDBGrid10->horizontalHeader()->hide();
+    DBISAMDBGrid10->setFitsEntries(true);
     m_list.setDisplayKind(QStringLiteral("EVENTTIME"), FieldKind::DateTime);
     for (const char* hidden : {"ID", "EVENTMEMO", "PHOTOFILE"})
         m_list.setVisible(QString::fromLatin1(hidden), false);
@@ -82,7 +84,7 @@ void JournalTab::buildLayout()
             [this](const QPoint& at) { DeleteJournalPopupMenu->popup(DBISAMDBGrid10->viewport()->mapToGlobal(at)); });
 
     GroupBox29 = named(new QGroupBox(QStringLiteral("Запись")), "GroupBox29");
-    JournalMemo = named(new QPlainTextEdit, "JournalMemo");
+    JournalMemo = named(new MemoEdit, "JournalMemo");
     JournalMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     JournalMemo->setAccessibleName(GroupBox29->title());
     Label5 = named(new QLabel(QStringLiteral("Фотография:")), "Label5");
@@ -97,10 +99,10 @@ void JournalTab::buildLayout()
     Label5->setBuddy(FilenameEdit3);
     SpeedButton9 = named(new QToolButton, "SpeedButton9");
     SpeedButton9->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    SpeedButton9->setAccessibleName(QStringLiteral("Copy into the photos folder"));
+    setSpokenName(SpeedButton9, QStringLiteral("Копировать в папку фотографий"));
     SpeedButton1 = named(new QToolButton, "SpeedButton1");
     SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
-    SpeedButton1->setAccessibleName(QStringLiteral("Clear the photo"));
+    setSpokenName(SpeedButton1, QStringLiteral("Убрать фотографию"));
     BitBtn16 = named(new QPushButton(QStringLiteral("Сохранить")), "BitBtn16");
     BitBtn16->setEnabled(false);
     auto* photoRow = new QHBoxLayout;
@@ -161,7 +163,7 @@ void JournalTab::wire()
 {
     m_list.onCurrentRowChanged([this] { JournalDataSourceDataChange(); });
     connect(BitBtn15, &QPushButton::clicked, this, m_guard.slot([this] { BitBtn15Click(); }));
-    connect(JournalMemo, &QPlainTextEdit::textChanged, this, m_guard.slot([this] { JournalMemoChange(); }));
+    connect(JournalMemo, &MemoEdit::textChanged, this, m_guard.slot([this] { JournalMemoChange(); }));
     connect(BitBtn16, &QPushButton::clicked, this, m_guard.slot([this] { BitBtn16Click(); }));
     connect(N16, &QAction::triggered, this, m_guard.slot([this] { N16Click(); }));
     connect(Image3, &PictureBox::doubleClicked, this, m_guard.slot([this] { Image3DblClick(); }));
@@ -173,11 +175,8 @@ void JournalTab::wire()
 void JournalTab::addCaptions(CaptionTable& t)
 {
     auto title = [](QGroupBox* box) { return [box](const QString& text) { box->setTitle(text); }; };
-    t.add(1401, title(JOURNALTIMEGROUPBOX));
-    t.add(1402, [this](const QString& text) {
-        GroupBox29->setTitle(text);
-        JournalMemo->setAccessibleName(text);
-    });
+    t.add(1401, [this](const QString& text) { setGroupTitle(JOURNALTIMEGROUPBOX, DBISAMDBGrid10, text); });
+    t.add(1402, [this](const QString& text) { setGroupTitle(GroupBox29, JournalMemo, text); });
     t.add(1403, title(JournalPhotoGroupBox));
     t.add(1404, [this](const QString& text) { BitBtn16->setText(text); });
     t.add(1405, [this](const QString& text) { CheckBox4->setText(text); });
@@ -187,6 +186,11 @@ void JournalTab::addCaptions(CaptionTable& t)
     // The pickers have no labels of their own: the words of the measurement entry name them.
     t.add(1107, [this](const QString& text) { DateTimePicker7->setAccessibleName(text); });
     t.add(1108, [this](const QString& text) { DateTimePicker8->setAccessibleName(text); });
+    t.add(3100, [this](const QString& text) { FilenameEdit3->setBrowseName(text); });
+    // Read in place of the field's design hint, which stays as designed on screen.
+    t.add(3112, [this](const QString& text) { FilenameEdit3->setAccessibleDescription(text); });
+    t.add(3110, [this](const QString& text) { setSpokenName(SpeedButton9, text); });
+    t.add(3111, [this](const QString& text) { setSpokenName(SpeedButton1, text); });
 }
 
 void JournalTab::bindLayout(ControlValues& values)
@@ -207,7 +211,7 @@ void JournalTab::JournalDataSourceDataChange()
         m_links.setAppendAllowed(hasEntries);
     JournalMemo->setEnabled(hasEntries);
     FilenameEdit3->setEnabled(hasEntries);
-    JournalMemo->setPlainText(m_list.asString(QStringLiteral("EVENTMEMO")));
+    JournalMemo->setStoredText(m_list.asString(QStringLiteral("EVENTMEMO")));
     photoField->setReference(m_list.asString(QStringLiteral("PHOTOFILE")));
     N16->setEnabled(hasEntries);
     // Last: setting the text and the photo above each enabled it.
@@ -231,7 +235,8 @@ void JournalTab::JournalMemoChange()
 void JournalTab::BitBtn16Click()
 {
     const int id = m_list.asInt(QStringLiteral("ID"));
-    m_journal.SaveJournalEntry(id, JournalMemo->toPlainText(), photoField->reference());
+    // The text as stored unless the user changed it, and then with its own line breaks.
+    m_journal.SaveJournalEntry(id, JournalMemo->storedText(), photoField->reference());
     m_list.reopen();
     m_list.locate(id);
     if (m_links.startNewMeasurementEntry)

@@ -14,6 +14,7 @@
 #include "controls/Named.h"
 #include "controls/RunningClock.h"
 #include "controls/SpinButtonPair.h"
+#include "controls/SpokenName.h"
 #include "controls/TimePicker.h"
 #include "data/DataSet.h"
 #include "language/CaptionTable.h"
@@ -40,12 +41,12 @@
 
 namespace {
 
-QToolButton* chartButton(const char* name, const QString& text, const QString& accessible)
+// A small button showing a sign; its spoken name is an interface text.
+QToolButton* chartButton(const char* name, const QString& sign, const QString& designName)
 {
     auto* button = named(new QToolButton, name);
-    button->setText(text);
-    button->setAccessibleName(accessible);
-    button->setToolTip(accessible);
+    button->setText(sign);
+    setSpokenName(button, designName);
     return button;
 }
 
@@ -65,10 +66,11 @@ ParametersTab::ParametersTab(Services services, DataSet& parameters, DataSet& hi
     setObjectName(QStringLiteral("TabSheet1"));
 
     ParamGroupBox = named(new QGroupBox(QStringLiteral("Параметр")), "ParamGroupBox");
-    ParamGroupBox->setMinimumWidth(30);
+    // No narrower than its title and the longest name, whatever width is stored.
     ParamGroupBox->setMaximumWidth(300);
     DBISAMDBGrid1 = named(new DataGrid(m_services.guard), "DBISAMDBGrid1");
     DBISAMDBGrid1->horizontalHeader()->hide();
+    DBISAMDBGrid1->setFitsEntries(true);
     for (const char* hidden : {"ID", "COMMENT", "DEF", "STEP", "TEMPLATE"})
         m_parameters.setVisible(QString::fromLatin1(hidden), false);
     DBISAMDBGrid1->setDataSet(&m_parameters);
@@ -155,7 +157,9 @@ QWidget* ParametersTab::buildHistory()
 QWidget* ParametersTab::buildEntry()
 {
     GroupBox4 = named(new QGroupBox(QStringLiteral("Добавить")), "GroupBox4");
-    GroupBox4->setFixedWidth(270);
+    // As wide as its widest row needs (the pickers, the chart buttons), at least 270.
+    GroupBox4->setMinimumWidth(270);
+    GroupBox4->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* layout = new QVBoxLayout(GroupBox4);
     layout->setSpacing(3);
     layout->setContentsMargins(6, 4, 6, 4);
@@ -209,15 +213,17 @@ QWidget* ParametersTab::buildEntry()
     modes->setContentsMargins(6, 2, 6, 2);
 
     Panel15 = named(new QWidget, "Panel15");
-    BitBtn7 = chartButton("BitBtn7", QStringLiteral("+"), QStringLiteral("Zoom in"));
-    BitBtn8 = chartButton("BitBtn8", QStringLiteral("−"), QStringLiteral("Zoom out"));
+    BitBtn7 = chartButton("BitBtn7", QStringLiteral("+"), QStringLiteral("Увеличить"));
+    BitBtn8 = chartButton("BitBtn8", QStringLiteral("−"), QStringLiteral("Уменьшить"));
     BitBtn9 = named(new QPushButton(QStringLiteral("100%")), "BitBtn9");
-    SpeedButton4 = chartButton("SpeedButton4", QStringLiteral("◀"), QStringLiteral("Earlier"));
-    SpeedButton7 = chartButton("SpeedButton7", QStringLiteral("▶"), QStringLiteral("Later"));
-    SpeedButton5 = chartButton("SpeedButton5", QStringLiteral("▲"), QStringLiteral("Higher values"));
-    SpeedButton6 = chartButton("SpeedButton6", QStringLiteral("▼"), QStringLiteral("Lower values"));
+    SpeedButton4 = chartButton("SpeedButton4", QStringLiteral("◀"), QStringLiteral("Раньше"));
+    SpeedButton7 = chartButton("SpeedButton7", QStringLiteral("▶"), QStringLiteral("Позже"));
+    SpeedButton5 = chartButton("SpeedButton5", QStringLiteral("▲"), QStringLiteral("Большие значения"));
+    SpeedButton6 = chartButton("SpeedButton6", QStringLiteral("▼"), QStringLiteral("Меньшие значения"));
     auto* navigation = new QHBoxLayout(Panel15);
     navigation->setContentsMargins(0, 0, 0, 0);
+    // Close together: the row of seven buttons sets the entry group's width.
+    navigation->setSpacing(2);
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtn7, BitBtn8, BitBtn9, SpeedButton4, SpeedButton7,
                                                       SpeedButton5, SpeedButton6})
         navigation->addWidget(w);
@@ -231,7 +237,7 @@ QWidget* ParametersTab::buildChart()
     DBChart1 = named(new LineChart, "DBChart1");
     DBChart1->setMinimumHeight(150);
     DBChart1->bindTo(&m_history, QStringLiteral("WHEN"), QStringLiteral("VALUE"));
-    BitBtn1 = chartButton("BitBtn1", QStringLiteral("⤢"), QStringLiteral("Enlarge the chart"));
+    BitBtn1 = chartButton("BitBtn1", QStringLiteral("⤢"), QStringLiteral("Увеличить график"));
     auto* grid = new QGridLayout(GroupBox5);
     grid->addWidget(DBChart1, 0, 0);
     grid->addWidget(BitBtn1, 0, 0, Qt::AlignLeft | Qt::AlignTop);
@@ -274,7 +280,11 @@ void ParametersTab::addCaptions(CaptionTable& t)
     auto column = [this](const char* field) {
         return [this, field](const QString& text) { m_history.setDisplayLabel(QString::fromLatin1(field), text); };
     };
-    t.add(1101, title(ParamGroupBox));
+    auto spoken = [](QWidget* w) { return [w](const QString& text) { setSpokenName(w, text); }; };
+    auto titleAndList = [](QGroupBox* box, QWidget* list) {
+        return [box, list](const QString& text) { setGroupTitle(box, list, text); };
+    };
+    t.add(1101, titleAndList(ParamGroupBox, DBISAMDBGrid1));
     t.add(1102, title(GroupBox2));
     t.add(1103, title(GroupBox4));
     t.add(1104, title(GroupBox5));
@@ -291,7 +301,7 @@ void ParametersTab::addCaptions(CaptionTable& t)
     });
     t.add(1113, caption(RadioButton5));
     t.add(1114, caption(RadioButton8));
-    t.add(1115, title(GroupBox3));
+    t.add(1115, titleAndList(GroupBox3, MeasuresGrid));
     t.add(1116, caption(CheckBox5));
     t.add(1117, caption(Label23));
     t.add(1118, caption(Label24));
@@ -300,6 +310,15 @@ void ParametersTab::addCaptions(CaptionTable& t)
     t.add(1121, column("COMMENT"));
     t.add(3017, caption(N7));
     t.add(3018, caption(N20));
+    t.add(3101, [this](const QString& text) { RxSpinButton1->setUpName(text); });
+    t.add(3102, [this](const QString& text) { RxSpinButton1->setDownName(text); });
+    t.add(3103, spoken(BitBtn7));
+    t.add(3104, spoken(BitBtn8));
+    t.add(3105, spoken(SpeedButton4));
+    t.add(3106, spoken(SpeedButton7));
+    t.add(3107, spoken(SpeedButton5));
+    t.add(3108, spoken(SpeedButton6));
+    t.add(3109, spoken(BitBtn1));
 }
 
 void ParametersTab::bindLayout(ControlValues& values)

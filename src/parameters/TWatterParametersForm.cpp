@@ -184,8 +184,7 @@ void TWatterParametersForm::wireHandlers()
     m_definitions.list().onCurrentRowChanged([this] { DataSource1DataChange(); });
     // The columns' order is the design's, not the table's; the grid's header
     // loses it whenever the column count changes, so it is set after each reset.
-    connect(DBISAMDBGrid1->dataModel(), &QAbstractItemModel::modelReset, this,
-            m_guard.slot([this] { arrangeColumns(); }));
+    connect(DBISAMDBGrid1->model(), &QAbstractItemModel::modelReset, this, m_guard.slot([this] { arrangeColumns(); }));
     arrangeColumns();
 
     connect(DBISAMDBGrid1, &QWidget::customContextMenuRequested, this, m_guard.slot([this](const QPoint& pos) {
@@ -231,6 +230,8 @@ void TWatterParametersForm::addCaptions(const Register& add)
     add(1707, [this](const QString& text) { LabeledEdit2->setLabelText(text); });
     add(1708, captionOf(Button1));
     add(1709, captionOf(BitBtn1));
+    add(3101, [this](const QString& text) { SpinButton1->setUpName(text); });
+    add(3102, [this](const QString& text) { SpinButton1->setDownName(text); });
     // The save button's caption follows the mode: both texts are kept, and
     // the one of the current mode is shown now and at every mode change.
     add(1710, [this](const QString& text) {
@@ -280,11 +281,10 @@ bool TWatterParametersForm::newMode() const
 
 void TWatterParametersForm::arrangeColumns()
 {
-    const DataSet& list = m_definitions.list();
     QHeaderView* header = DBISAMDBGrid1->horizontalHeader();
     int visual = 0;
     for (const QString& field : {kParam, kDef, kStep, kTemplate, kComment}) {
-        const int logical = list.fieldIndex(field);
+        const int logical = DBISAMDBGrid1->columnOf(field);
         if (logical < 0 || logical >= header->count())
             continue; // not known before the first open
         const int from = header->visualIndex(logical);

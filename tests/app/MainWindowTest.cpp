@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "app/MainMenu.h"
+#include "parameters/TWatterParametersForm.h"
 #include "app/ProgramRun.h"
 #include "app/SingleInstance.h"
 #include "data/DataSet.h"
@@ -9,6 +10,7 @@
 #include "reminders/RemindersTab.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAction>
@@ -476,6 +478,77 @@ private Q_SLOTS:
                 unnamed << w->objectName();
         }
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+    }
+
+    // What a screen reader says for each control: its accessible name and
+    // description, for the controls of every tab and of the water parameters window.
+    static QHash<QWidget*, QStringList> spokenTexts(TMainForm& form)
+    {
+        QHash<QWidget*, QStringList> spoken;
+        auto collect = [&spoken](QWidget* root) {
+            for (QWidget* w : root->findChildren<QWidget*>()) {
+                const bool operable = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                                      qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+                                      qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w);
+                if (!operable || !w->isVisible())
+                    continue;
+                if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w))
+                    spoken[w] = {a->text(QAccessible::Name), a->text(QAccessible::Description)};
+            }
+        };
+        const int shownTab = form.MainPageControl->currentIndex();
+        for (int i = 0; i < form.MainPageControl->count(); ++i) {
+            form.MainPageControl->setCurrentIndex(i);
+            collect(form.MainPageControl->widget(i));
+        }
+        form.MainPageControl->setCurrentIndex(shownTab);
+        collect(form.WatterParametersForm);
+        return spoken;
+    }
+
+    void accessibleTexts_areInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("Russian") << 1;
+        QTest::newRow("German") << 3;
+    }
+    void accessibleTexts_areInTheInterfaceLanguage()
+    {
+        QFETCH(int, language);
+        TMainForm& form = f->show();
+        form.WatterParametersForm->show();
+        form.N26Click();
+        const QHash<QWidget*, QStringList> english = spokenTexts(form);
+        if (language == 3)
+            form.N27Click();
+        else
+            form.N25Click();
+        const QHash<QWidget*, QStringList> spoken = spokenTexts(form);
+        form.WatterParametersForm->hide();
+
+        // A text the same in English and in this language is fine only when this
+        // language's texts hold it too ("OK", "100%").
+        DataSet texts(form.database(), QStringLiteral("Texts"), QStringLiteral("SELECT * FROM resource"));
+        texts.open();
+        const QString column = language == 3 ? QStringLiteral("GERMAN") : QStringLiteral("RUSSIAN");
+        QSet<QString> ownTexts;
+        for (int row = 0; row < texts.count(); ++row)
+            ownTexts << SqlValues::toText(texts.valueAt(row, texts.fieldIndex(column)));
+        QStringList stillEnglish;
+        for (auto it = spoken.cbegin(); it != spoken.cend(); ++it) {
+            QWidget* w = it.key();
+            for (int i = 0; i < it.value().size(); ++i) {
+                const QString text = it.value()[i];
+                if (!text.isEmpty() && text == english.value(w).value(i) && !ownTexts.contains(text))
+                    stillEnglish << QStringLiteral("%1 in %2: \"%3\"")
+                                        .arg(QString::fromLatin1(w->metaObject()->className()),
+                                             w->objectName().isEmpty() ? w->parentWidget()->objectName()
+                                                                       : w->objectName(),
+                                             text);
+            }
+        }
+        stillEnglish.sort();
+        QVERIFY2(stillEnglish.isEmpty(), qPrintable(stillEnglish.join(QStringLiteral("\n"))));
     }
 
     void resize_keepsWarningPanelInTheTopRightCorner()

@@ -5,6 +5,7 @@ int runAccessibilityTest(int argc, char** argv);
 int runBrowseEditTest(int argc, char** argv);
 int runCalcEditTest(int argc, char** argv);
 int runLabeledEditTest(int argc, char** argv);
+int runMemoEditTest(int argc, char** argv);
 int runPickersTest(int argc, char** argv);
 int runPictureTest(int argc, char** argv);
 int runRunningClockTest(int argc, char** argv);

@@ -93,9 +93,11 @@ private Q_SLOTS:
         ds.open();
         QCOMPARE(grid.model()->rowCount(), 4);
         QCOMPARE(grid.currentIndex().row(), 0);
-        const int memo = ds.fieldIndex(QStringLiteral("EVENTMEMO"));
+        const int memo = grid.columnOf(QStringLiteral("EVENTMEMO"));
         QCOMPARE(grid.model()->headerData(memo, Qt::Horizontal).toString(), QStringLiteral("Запись"));
-        QVERIFY(grid.isColumnHidden(ds.fieldIndex(QStringLiteral("ID"))));
+        // A hidden field is no column of the grid, so nothing reads it out.
+        QCOMPARE(grid.columnOf(QStringLiteral("ID")), -1);
+        QCOMPARE(grid.model()->columnCount(), ds.fields().size() - 1);
         const int time = ds.fieldIndex(QStringLiteral("EVENTTIME"));
         QCOMPARE(grid.dataModel()->displayText(0, time), DateTime(46004).toText());
 

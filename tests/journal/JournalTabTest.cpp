@@ -2,23 +2,30 @@
 
 #include "controls/DatePicker.h"
 #include "controls/FileNameEdit.h"
+#include "controls/MemoEdit.h"
 #include "controls/PictureBox.h"
 #include "controls/TimePicker.h"
 #include "data/DataSet.h"
+#include "journal/AquariumJournal.h"
 #include "journal/JournalTab.h"
 #include "journal/PhotoContext.h"
 #include "parameters/ParametersTab.h"
 #include "photos/PictureQueue.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSplitter>
+#include <QTabWidget>
 #include <QTest>
+#include <QTextCursor>
 #include <QToolButton>
 
 // The journal tab in a running main window, on a fresh database.
@@ -116,6 +123,79 @@ private Q_SLOTS:
         list->locate(1);
         QCOMPARE(tab->JournalMemo->toPlainText(), text);
         QVERIFY(!tab->BitBtn16->isEnabled());
+    }
+
+    // Entries written elsewhere carry their own line breaks and spaces; a save
+    // that only changes the photo must not rewrite the text.
+    void save_keepsAnUneditedTextAsStored_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("CRLF") << QStringLiteral("first line\r\nsecond line");
+        QTest::newRow("CR") << QStringLiteral("first line\rsecond line");
+        QTest::newRow("LF") << QStringLiteral("first line\nsecond line");
+        QTest::newRow("line separator") << QStringLiteral("first line\u2028second line");
+        QTest::newRow("paragraph separator") << QStringLiteral("first line\u2029second line");
+        QTest::newRow("no-break space") << QStringLiteral("pH\u00a08.1");
+        QTest::newRow("mixed") << QStringLiteral("a\r\nb\nc\rd\u2028e\u2029f\u00a0g");
+        QTest::newRow("CR before CRLF") << QStringLiteral("a\r\r\nb");
+        QTest::newRow("trailing breaks") << QStringLiteral("a\r\n\r\n");
+        QTest::newRow("only breaks") << QStringLiteral("\n\n");
+        QTest::newRow("tab and controls") << QStringLiteral("a\tb\u000bc\u000cd");
+    }
+    void save_keepsAnUneditedTextAsStored()
+    {
+        QFETCH(QString, stored);
+        const int id = f->form()->journal().AddJournalEntry(f->clock.now(), stored);
+        list->locate(id);
+        const QString picture = photos() + QStringLiteral("a.jpg");
+        writePicture(picture);
+        f->prompter.chooseNext(picture);
+        tab->FilenameEdit3->browse();
+        tab->BitBtn16->click();
+        QCOMPARE(list->asString(QStringLiteral("PHOTOFILE")), QStringLiteral("a.jpg"));
+        QCOMPARE(list->asString(QStringLiteral("EVENTMEMO")).toUtf8().toHex(' '), stored.toUtf8().toHex(' '));
+
+        // Typing and undoing it leaves the text as it was loaded.
+        tab->JournalMemo->moveCursor(QTextCursor::End);
+        QTest::keyClicks(tab->JournalMemo, QStringLiteral("xy"));
+        tab->JournalMemo->undo();
+        QVERIFY(tab->BitBtn16->isEnabled());
+        tab->BitBtn16->click();
+        QCOMPARE(list->asString(QStringLiteral("EVENTMEMO")).toUtf8().toHex(' '), stored.toUtf8().toHex(' '));
+    }
+
+    void save_afterAnEditKeepsTheEntrysBreaksAndSpaces_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("newLine"); // Enter before the typed text
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("CRLF, typed at the end") << QStringLiteral("a\r\nb") << false << QStringLiteral("a\r\nb!");
+        QTest::newRow("CRLF, new line") << QStringLiteral("a\r\nb") << true << QStringLiteral("a\r\nb\r\n!");
+        QTest::newRow("CR, new line") << QStringLiteral("a\rb") << true << QStringLiteral("a\rb\r!");
+        QTest::newRow("LF, new line") << QStringLiteral("a\nb") << true << QStringLiteral("a\nb\n!");
+        QTest::newRow("paragraph separators")
+            << QStringLiteral("a\u2029b") << true << QStringLiteral("a\u2029b\u2029!");
+        QTest::newRow("line separator and no-break space kept")
+            << QStringLiteral("a\u2028b\u00a0c") << false << QStringLiteral("a\u2028b\u00a0c!");
+        QTest::newRow("mixed: the break used most")
+            << QStringLiteral("a\r\nb\nc\r\nd") << true << QStringLiteral("a\r\nb\r\nc\r\nd\r\n!");
+        QTest::newRow("trailing breaks") << QStringLiteral("a\r\n\r\n") << false << QStringLiteral("a\r\n\r\n!");
+        QTest::newRow("no break yet: a new line") << QStringLiteral("a") << true << QStringLiteral("a\n!");
+        QTest::newRow("empty entry") << QString() << false << QStringLiteral("!");
+    }
+    void save_afterAnEditKeepsTheEntrysBreaksAndSpaces()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, newLine);
+        QFETCH(QString, expected);
+        const int id = f->form()->journal().AddJournalEntry(f->clock.now(), stored);
+        list->locate(id);
+        tab->JournalMemo->moveCursor(QTextCursor::End);
+        if (newLine)
+            QTest::keyClick(tab->JournalMemo, Qt::Key_Return);
+        QTest::keyClicks(tab->JournalMemo, QStringLiteral("!"));
+        tab->BitBtn16->click();
+        QCOMPARE(list->asString(QStringLiteral("EVENTMEMO")).toUtf8().toHex(' '), expected.toUtf8().toHex(' '));
     }
 
     void photo_insideFolderIsStoredAsBareName()
@@ -342,6 +422,37 @@ private Q_SLOTS:
         form.close();
         QVERIFY(readOnly.reopenedSettings()->readInteger(QStringLiteral("LANGUAGE")).has_value());
         QVERIFY(readOnly.prompter.unexpected.isEmpty());
+    }
+
+    // The list is never narrower than its longest moment; that does not change
+    // the width the user chose, which is written back unless they move the splitter.
+    void listWidth_followsTheMomentsAndKeepsTheStoredWidth_data()
+    {
+        QTest::addColumn<int>("dragBy");
+        QTest::newRow("splitter left alone") << 0;
+        QTest::newRow("splitter moved") << 40;
+    }
+    void listWidth_followsTheMomentsAndKeepsTheStoredWidth()
+    {
+        QFETCH(int, dragBy);
+        for (int hour : {22, 23})
+            f->form()->journal().AddJournalEntry(DateTime::fromDateAndTime(QDate(2026, 12, 28), QTime(hour, 48, 58)),
+                                                 QStringLiteral("x"));
+        f->form()->MainPageControl->setCurrentWidget(tab);
+        QApplication::sendPostedEvents();
+        QVERIFY2(tab->JOURNALTIMEGROUPBOX->width() > 137,
+                 qPrintable(QString::number(tab->JOURNALTIMEGROUPBOX->width())));
+        if (dragBy != 0) {
+            QSplitterHandle* handle = tab->findChild<QSplitter*>(QStringLiteral("JournalSplitter"))->handle(1);
+            const QPoint from = handle->rect().center();
+            QTest::mousePress(handle, Qt::LeftButton, {}, from);
+            QTest::mouseMove(handle, from + QPoint(dragBy, 0));
+            QTest::mouseRelease(handle, Qt::LeftButton, {}, from + QPoint(dragBy, 0));
+        }
+        const int shown = tab->JOURNALTIMEGROUPBOX->width();
+        f->form()->close();
+        QCOMPARE(f->reopenedSettings()->readInteger(QStringLiteral("JOURNALTIMEGROUPBOXWIDTH")),
+                 std::optional<int>(dragBy != 0 ? shown : 137));
     }
 
     void captions_followTheLanguage()

@@ -1,9 +1,11 @@
 #include "MainWindowFixture.h"
 
 #include "controls/CalcEdit.h"
+#include "controls/DataGrid.h"
 #include "controls/DatePicker.h"
 #include "controls/LabeledEdit.h"
 #include "controls/LineChart.h"
+#include "controls/MemoEdit.h"
 #include "controls/SpinButtonPair.h"
 #include "controls/TimePicker.h"
 #include "data/DataSet.h"
@@ -11,6 +13,7 @@
 #include "journal/JournalTab.h"
 #include "parameters/ParametersTab.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -205,6 +208,25 @@ private Q_SLOTS:
         DataSet check(f->form()->database(), QStringLiteral("Check"), QStringLiteral("SELECT * FROM MEASURES"));
         check.open();
         QCOMPARE(check.count(), 1);
+    }
+
+    void historyGrid_readsOnlyItsShownColumns()
+    {
+        tab->BitBtn17->click(); // a measurement, so the table has a row to read
+        QCOMPARE(history->count(), 1);
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(tab->MeasuresGrid);
+        QVERIFY(grid && grid->tableInterface());
+        QAccessibleTableInterface* table = grid->tableInterface();
+        QStringList titles;
+        for (int c = 0; c < table->columnCount(); ++c) {
+            QAccessibleInterface* cell = table->cellAt(0, c);
+            QVERIFY(cell && cell->tableCellInterface());
+            const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
+            titles << (headers.isEmpty() ? QString() : headers.first()->text(QAccessible::Name));
+        }
+        QCOMPARE(titles,
+                 QStringList({QStringLiteral("Значение"), QStringLiteral("Дата"), QStringLiteral("Комментарий")}));
+        QCOMPARE(table->rowCount(), 1);
     }
 
     void storedOptions_applyAtStart()

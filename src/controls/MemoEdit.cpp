@@ -1,0 +1,28 @@
+#include "controls/MemoEdit.h"
+
+#include "controls/LineBreaks.h"
+
+#include <QTextDocument>
+
+MemoEdit::MemoEdit(QWidget* parent)
+    : QPlainTextEdit(parent)
+    , m_lineBreak(LineBreaks::mostUsed(QString()))
+{}
+
+void MemoEdit::setStoredText(const QString& text)
+{
+    m_stored = text;
+    m_lineBreak = LineBreaks::mostUsed(text);
+    setPlainText(text);
+    m_loadedDocument = document()->toRawText();
+}
+
+QString MemoEdit::storedText() const
+{
+    // Compared rather than asked whether modified: a change undone, or the same
+    // text set again, leaves the stored text as it was.
+    const QString shown = document()->toRawText();
+    if (shown == m_loadedDocument)
+        return m_stored;
+    return LineBreaks::fromDocument(shown, m_lineBreak);
+}
