@@ -2,8 +2,10 @@
 
 #include "photos/PictureLoader.h"
 
-#include <QEventLoop>
-#include <QTimer>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include <chrono>
 
 PictureQueue::PictureQueue(QObject* parent)
     : PictureQueue(
@@ -62,7 +64,6 @@ void PictureQueue::cancel(QObject* requester)
         const std::lock_guard lock(m_mutex);
         supersede(requester);
     }
-    settle();
 }
 
 void PictureQueue::supersede(const QObject* place)
@@ -118,22 +119,19 @@ void PictureQueue::deliver(quint64 ticket, const QImage& picture)
         disconnect(waiting.requester.data(), &QObject::destroyed, this, nullptr);
         waiting.done(picture);
     }
-    settle();
-}
-
-void PictureQueue::settle()
-{
-    if (isIdle())
-        Q_EMIT idle();
 }
 
 bool PictureQueue::waitUntilIdle(int timeoutMs)
 {
-    if (isIdle())
-        return true;
-    QEventLoop loop;
-    connect(this, &PictureQueue::idle, &loop, &QEventLoop::quit);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    loop.exec();
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!isIdle() && !deadline.hasExpired()) {
+        // Results are queued calls to this object. A wait that itself runs
+        // inside a queued call (a zero timer) would not get them from the event
+        // loop before it returns, so they are sent here directly.
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (!isIdle())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     return isIdle();
 }

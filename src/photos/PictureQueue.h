@@ -47,13 +47,11 @@ public:
 
     // Nothing queued, decoding or on its way back.
     bool isIdle() const { return m_outstanding == 0; }
-    // Runs the event loop until the queue is idle; false after timeoutMs.
+    // Processes events until the queue is idle; false after timeoutMs.
     // For tests and benchmarks that need the pictures in place.
     bool waitUntilIdle(int timeoutMs = 30000);
 
 Q_SIGNALS:
-    // The queue has just become idle.
-    void idle();
     // From the worker thread to this object's thread; ticket names the request.
     void decoded(quint64 ticket, const QImage& picture);
 
@@ -73,7 +71,6 @@ private:
     void deliver(quint64 ticket, const QImage& picture);
     // Drops place's queued job and stops its running one; under m_mutex.
     void supersede(const QObject* place);
-    void settle();
 
     Decoder m_decoder;
 
