@@ -405,6 +405,8 @@ void TMainForm::closeEvent(QCloseEvent* event)
 {
     m_guard.run([this] { FormCloseQuery(); });
     m_guard.run([this] { FormClose(); });
+    // The settings of the run reach the store's file or registry here, once.
+    m_services.settings.flush();
     event->accept();
     QMainWindow::closeEvent(event);
     Q_EMIT closed();

@@ -253,6 +253,48 @@ private Q_SLOTS:
         QVERIFY(found > 0);
     }
 
+    // A large or slow settings file costs one reading at start and one writing at exit, however many values.
+    void startAndExit_readTheSettingsFileOnceAndWriteItOnce()
+    {
+        const QString path = f->configDir.filePath(QStringLiteral("counted.json"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(
+                R"({"LANGUAGE": 2, "MAINPAGECONTROLTABINDEX": 2, "PARAMGROUPBOXWIDTH": 120, "UNKNOWN": "kept"})");
+        }
+        FileSettingsStore store(path);
+        AppServices services{store, f->startWithSystem, f->clock, f->prompter, f->database.folder(), false};
+        {
+            TMainForm form(services);
+            form.show();
+            QCOMPARE(form.MainPageControl->tabText(0), QStringLiteral("Parameters"));
+            QCOMPARE(form.MainPageControl->currentIndex(), 2);
+            form.MainPageControl->setCurrentIndex(3);
+            form.close();
+        }
+        QCOMPARE(store.fileReads(), 1);
+        QCOMPARE(store.fileWrites(), 1);
+
+        const FileSettingsStore fresh(path);
+        QCOMPARE(fresh.readInteger(QStringLiteral("LANGUAGE")), std::optional<int>(2));
+        QCOMPARE(fresh.readInteger(QStringLiteral("MAINPAGECONTROLTABINDEX")), std::optional<int>(3));
+        QCOMPARE(fresh.readInteger(QStringLiteral("PARAMGROUPBOXWIDTH")), std::optional<int>(120));
+        QCOMPARE(fresh.readString(QStringLiteral("BASEPATH")), std::optional<QString>(f->database.folder()));
+        QCOMPARE(fresh.readString(QStringLiteral("UNKNOWN")), std::optional<QString>(QStringLiteral("kept")));
+    }
+
+    void endingWithoutClose_writesNothingOfTheRun()
+    {
+        TMainForm& form = f->show();
+        form.menu()->N26->trigger();
+        f->destroy(); // as when the program is killed: no close
+        const auto store = f->reopenedSettings();
+        QCOMPARE(store->readString(QStringLiteral("BASEPATH")), std::optional<QString>(QString()));
+        QCOMPARE(store->readInteger(QStringLiteral("LANGUAGE")), std::nullopt);
+        QCOMPARE(store->fileReads(), 0); // no file at all
+    }
+
     void closingWhileHidden_writesLastBounds()
     {
         TMainForm& form = f->show();
@@ -280,8 +322,10 @@ private Q_SLOTS:
     {
         const QString gone = f->database.folder() + QStringLiteral("removed drive/photos/");
         f->settings->writeString(QStringLiteral("PHOTOSPATH"), gone);
+        f->settings->flush();
         TMainForm& form = f->show();
         QCOMPARE(form.photosFolder(), f->database.folder() + QStringLiteral("Photos") + QDir::separator());
+        form.close();
         QCOMPARE(f->reopenedSettings()->readString(QStringLiteral("PHOTOSPATH")), std::optional<QString>(gone));
 
         MainWindowFixture other;
