@@ -214,7 +214,8 @@ void TMainForm::defineControlValues()
     v.define(QStringLiteral("HYDROBIONTNAMECOMBOBOXITEMINDEX"), 0, 0, 3);
     v.define(QStringLiteral("ADDJOURNALRECORD"), 1, 0, 1, Kind::Flag);
     v.define(QStringLiteral("LATINNAMESORTRADIOBUTTON"), 1, 0, 1, Kind::Flag);
-    v.define(QStringLiteral("WATTERPARAMETERSPERIOD"), 30, 1, 300000);
+    // The settings window keeps the period within its limits; the start takes the stored number as it is.
+    v.define(QStringLiteral("WATTERPARAMETERSPERIOD"), 30);
     v.define(QStringLiteral("REMPAGECONTROLTABINDEX"), 1, 0, 1);
     v.define(QStringLiteral("MAINPAGECONTROLTABINDEX"), 0, 0, 5);
     TabSheet1->bindLayout(v);

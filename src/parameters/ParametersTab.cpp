@@ -318,7 +318,7 @@ void ParametersTab::setPeriodDays(int days)
     const QSignalBlocker last(DateTimePicker10);
     const DateTime now = m_services.clock.now();
     DateTimePicker10->setDateTime(now);
-    DateTimePicker9->setDateTime(now.addDays(-days));
+    DateTimePicker9->setDateTime(now.addDays(-double(days))); // -INT_MIN would not fit an int
 }
 
 void ParametersTab::showToday()

@@ -207,6 +207,31 @@ private Q_SLOTS:
         QCOMPARE(check.count(), 1);
     }
 
+    // Any stored number of days is the period at start: the settings window's limits do not apply here.
+    void storedPeriod_isUsedAsItIs_data()
+    {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QDate>("firstDay");
+        QTest::newRow("none: today only") << 0 << QDate(2026, 12, 11);
+        QTest::newRow("negative: the first day after the last") << -5 << QDate(2026, 12, 16);
+        QTest::newRow("long") << 50000 << QDate(2026, 12, 11).addDays(-50000);
+    }
+    void storedPeriod_isUsedAsItIs()
+    {
+        QFETCH(int, days);
+        QFETCH(QDate, firstDay);
+        MainWindowFixture other;
+        other.clock.set(f->clock.now());
+        other.database.exec(QStringLiteral("INSERT INTO MEASURES (ID, REF_P_TYPE, \"VALUE\", \"WHEN\", \"COMMENT\") "
+                                           "VALUES (1, (SELECT MIN(ID) FROM p_type), 7, %1, '')")
+                                .arg(f->clock.now().days(), 0, 'f', 6));
+        other.settings->writeInteger(QStringLiteral("WATTERPARAMETERSPERIOD"), days);
+        TMainForm& form = other.show();
+        QCOMPARE(form.TabSheet1->DateTimePicker9->date(), firstDay);
+        QCOMPARE(form.TabSheet1->DateTimePicker10->date(), QDate(2026, 12, 11));
+        QCOMPARE(form.data().MeasuresQuery.count(), days >= 0 ? 1 : 0);
+    }
+
     void storedOptions_applyAtStart()
     {
         MainWindowFixture other;
