@@ -8,6 +8,7 @@
 #include "app/SettingsStore.h"
 #include "app/TSetupForm.h"
 #include "app/TStartForm.h"
+#include "app/WindowPlacement.h"
 #include "inhabitants/TEditReferenceForm.h"
 #include "journal/AquariumJournal.h"
 #include "journal/JournalTab.h"
@@ -28,9 +29,11 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -398,8 +401,17 @@ void TMainForm::restoreBounds()
     const int left = store.readInteger(QStringLiteral("MAINFORMLEFT"), 100);
     const int width = store.readInteger(QStringLiteral("MAINFORMWIDTH"), 914);
     const int height = store.readInteger(QStringLiteral("MAINFORMHEIGHT"), 705);
-    move(left, top);
-    resize(qMax(width, minimumWidth()), qMax(height, minimumHeight()));
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    const QRect inside = geometry(), outside = frameGeometry();
+    const QMargins frame(inside.left() - outside.left(), inside.top() - outside.top(), outside.right() - inside.right(),
+                         outside.bottom() - inside.bottom());
+    const QRect placed = WindowPlacement::fit({left, top}, {width, height}, minimumSize(), screens, frame);
+    // A screen smaller than the window's minimum size gets the window as large as it allows.
+    setMinimumSize(minimumSize().boundedTo(placed.size()));
+    move(placed.topLeft());
+    resize(placed.size());
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

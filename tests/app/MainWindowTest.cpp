@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QFile>
 #include <QMenu>
 #include <QSignalSpy>
@@ -34,6 +35,15 @@ class MainWindowTest : public QObject {
     QString tabText(int index) const { return f->form()->MainPageControl->tabText(index); }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // The bounds below assume a desktop-sized screen, as CTest configures the headless platform's.
+        const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+        QVERIFY2(screen.width() >= 1280 && screen.height() >= 1024,
+                 qPrintable(QStringLiteral("a %1 x %2 screen: run the test through CTest")
+                                .arg(screen.width())
+                                .arg(screen.height())));
+    }
     void init()
     {
         f = std::make_unique<MainWindowFixture>();
@@ -112,6 +122,42 @@ private Q_SLOTS:
         QCOMPARE(form.size(), QSize(886, 1000));
         QCOMPARE(form.MainPageControl->currentIndex(), 4);
         QCOMPARE(form.TabSheet6->RemPageControl->currentIndex(), 0);
+    }
+
+    // Bounds from a damaged store, or from a run with other screens, still leave the window on a screen.
+    void storedBounds_keepTheWindowOnTheScreen_data()
+    {
+        QTest::addColumn<QRect>("stored"); // left, top, width, height as stored
+        QTest::addColumn<QRect>("frame");  // where the window's outer edge lands; empty: just on the screen
+        QTest::newRow("wider and taller than any screen") << QRect(100, 100, 100000, 100000) << QRect();
+        QTest::newRow("far off to the top left") << QRect(-100000, -100000, 914, 705) << QRect();
+        QTest::newRow("far off to the bottom right") << QRect(100000, 100000, 914, 705) << QRect();
+        QTest::newRow("partly off the left edge") << QRect(-300, 100, 914, 705) << QRect(0, 100, 918, 709);
+        QTest::newRow("on the screen: as stored") << QRect(300, 250, 1000, 800) << QRect(300, 250, 1004, 804);
+    }
+    void storedBounds_keepTheWindowOnTheScreen()
+    {
+        QFETCH(QRect, stored);
+        QFETCH(QRect, frame);
+        f->settings->writeInteger(QStringLiteral("MAINFORMLEFT"), stored.x());
+        f->settings->writeInteger(QStringLiteral("MAINFORMTOP"), stored.y());
+        f->settings->writeInteger(QStringLiteral("MAINFORMWIDTH"), stored.width());
+        f->settings->writeInteger(QStringLiteral("MAINFORMHEIGHT"), stored.height());
+        TMainForm& form = f->show();
+        const QRect screen = form.screen()->availableGeometry();
+        QVERIFY2(screen.contains(form.frameGeometry()),
+                 qPrintable(
+                     QStringLiteral("%1,%2 %3 x %4").arg(form.x()).arg(form.y()).arg(form.width()).arg(form.height())));
+        QVERIFY(form.width() >= 886 && form.height() >= 703);
+        if (!frame.isEmpty())
+            QCOMPARE(form.frameGeometry(), frame);
+        // The offscreen screen is smaller than 100,000 pixels: the window takes all of it.
+        if (stored.width() > screen.width())
+            QCOMPARE(form.frameGeometry(), screen);
+        form.close();
+        const auto reopened = f->reopenedSettings();
+        QCOMPARE(reopened->readInteger(QStringLiteral("MAINFORMWIDTH")), std::optional<int>(form.width()));
+        QCOMPARE(reopened->readInteger(QStringLiteral("MAINFORMLEFT")), std::optional<int>(form.x()));
     }
 
     void storedLanguage_selectsCaptions_data()
