@@ -187,8 +187,7 @@ void LineChart::resetZoom()
 
 void LineChart::resetAndZoom(double percent)
 {
-    m_range.reset();
-    m_range.zoom(percent);
+    m_range.resetAndZoom(percent);
     applyAxes();
     redraw();
 }

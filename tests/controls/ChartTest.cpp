@@ -388,6 +388,62 @@ private Q_SLOTS:
             QVERIFY(std::isfinite(range.axis(a).span()));
     }
 
+    // A reset and zoom is the chart's own view: new data is shown alike until the user steps by hand.
+    void resetAndZoom_showsNewDataAlikeUntilAStepByHand_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<bool>("follows");
+        QTest::newRow("no step") << QString() << 0.0 << true;
+        QTest::newRow("zoom in by hand") << "zoom" << 110.0 << false;
+        QTest::newRow("zoom out by hand") << "zoom" << 90.0 << false;
+        QTest::newRow("earlier by hand") << "horizontal" << -5.0 << false;
+        QTest::newRow("higher by hand") << "vertical" << 5.0 << false;
+        QTest::newRow("a refused zoom changes nothing") << "zoom" << 200.0 << true;
+        QTest::newRow("reset and zoom after a step") << "reset" << 90.0 << true;
+        QTest::newRow("a plain reset follows the data unzoomed") << "plain reset" << 0.0 << false;
+    }
+    void resetAndZoom_showsNewDataAlikeUntilAStepByHand()
+    {
+        QFETCH(QString, step);
+        QFETCH(double, percent);
+        QFETCH(bool, follows);
+        ChartRange range = hundredDaysFiftyUnits();
+        range.resetAndZoom(90);
+        QVERIFY(range.followsData());
+        if (step == QLatin1String("zoom")) {
+            range.zoom(percent);
+        } else if (step == QLatin1String("horizontal")) {
+            range.shiftHorizontal(percent);
+        } else if (step == QLatin1String("vertical")) {
+            range.shiftVertical(percent);
+        } else if (step == QLatin1String("reset")) {
+            range.zoom(110);
+            range.resetAndZoom(percent);
+        } else if (step == QLatin1String("plain reset")) {
+            range.reset();
+        }
+        QCOMPARE(range.followsData(), follows);
+        const ChartRange before = range;
+
+        range.setDataExtent(300, 400, 10, 20);
+        if (follows) {
+            COMPARE_AXIS(range, ChartAxis::Bottom, 290, 410);
+            COMPARE_AXIS(range, ChartAxis::Top, 290, 410);
+            COMPARE_AXIS(range, ChartAxis::Left, 9, 21);
+            COMPARE_AXIS(range, ChartAxis::Right, 9, 21);
+            range.clearData(); // no points: the empty chart's moments, zoomed alike
+            COMPARE_AXIS(range, ChartAxis::Bottom, -0.1, 1.1);
+            COMPARE_AXIS(range, ChartAxis::Left, -0.1, 1.1);
+        } else if (step == QLatin1String("plain reset")) {
+            COMPARE_AXIS(range, ChartAxis::Bottom, 300, 400);
+            COMPARE_AXIS(range, ChartAxis::Left, 10, 20);
+        } else {
+            for (ChartAxis a : kAxes)
+                QCOMPARE(range.axis(a), before.axis(a));
+        }
+    }
+
     // --- Thinning ---
 
     void decimation_data()

@@ -4,6 +4,7 @@
 #include "controls/DatePicker.h"
 #include "controls/LabeledEdit.h"
 #include "controls/LineChart.h"
+#include "controls/ChartRange.h"
 #include "controls/SpinButtonPair.h"
 #include "controls/TimePicker.h"
 #include "data/DataSet.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 
 // The parameters tab in a running main window: entering measurements, the
 // journal sentence, the history period.
@@ -186,6 +188,45 @@ private Q_SLOTS:
         QCOMPARE(history->count(), 4);
         tab->CheckBox5->click();
         QCOMPARE(history->count(), 0);
+    }
+
+    // The chart shows what the history holds after every re-run, unless the user has zoomed or shifted it.
+    void chart_followsTheHistoryUntilMovedByHand()
+    {
+        LineChart* chart = tab->DBChart1;
+        const auto shown = [chart] { return chart->range().axis(ChartAxis::Bottom); };
+        const auto values = [chart] { return chart->range().axis(ChartAxis::Left); };
+        QVERIFY(chart->points().isEmpty());
+
+        // The first measurement of a parameter shows at once, with a margin around it.
+        tab->BitBtn17->click();
+        const double first = f->clock.now().days();
+        QCOMPARE(chart->points().size(), 1);
+        QVERIFY(qAbs(shown().min - (first - 0.6)) < 1e-6 && qAbs(shown().max - (first + 0.6)) < 1e-6);
+        QVERIFY(qAbs(values().min - (7 - 0.42)) < 1e-9 && qAbs(values().max - (7 + 0.42)) < 1e-9);
+
+        // Zoomed by hand: the next measurement leaves the range as the user set it.
+        tab->BitBtn7->click();
+        const ChartAxisRange zoomed = shown();
+        f->clock.set(f->clock.now().addHours(2));
+        tab->RxCalcEdit1->setValue(9);
+        tab->BitBtn17->click();
+        QCOMPARE(chart->points().size(), 2);
+        QCOMPARE(shown(), zoomed);
+
+        // "100%" gives the chart back its own view, which the next change follows again.
+        tab->BitBtn9->click();
+        f->prompter.answerNext(true);
+        tab->N7->trigger(); // the newest, 9, goes
+        QCOMPARE(chart->points().size(), 1);
+        QVERIFY(qAbs(values().max - (7 + 0.42)) < 1e-9);
+
+        // Shifted by hand: kept too.
+        tab->SpeedButton5->click();
+        const ChartAxisRange shifted = values();
+        f->clock.set(f->clock.now().addHours(2));
+        tab->BitBtn17->click();
+        QCOMPARE(values(), shifted);
     }
 
     void noParameters_disablesAdding()
