@@ -25,9 +25,19 @@ void ChartRange::setDataExtent(double xMin, double xMax, double yMin, double yMa
 void ChartRange::clearData()
 {
     m_hasData = false;
-    m_xMin = m_yMin = 0.0;
-    m_xMax = m_yMax = 1.0;
+    m_xMin = m_emptyXMin;
+    m_xMax = m_emptyXMax;
+    m_yMin = 0.0;
+    m_yMax = 1.0;
     followData();
+}
+
+void ChartRange::setEmptyExtent(double xMin, double xMax)
+{
+    m_emptyXMin = std::min(xMin, xMax);
+    m_emptyXMax = std::max(xMin, xMax);
+    if (!m_hasData)
+        clearData();
 }
 
 void ChartRange::setHorizontalLimits(double lowest, double highest, double smallestSpan)

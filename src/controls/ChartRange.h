@@ -19,7 +19,8 @@ enum class ChartAxis { Bottom, Top, Left, Right };
 // the extent would be empty and zooming it would stay empty, so the axis gets
 // a small span around that coordinate instead: half a day each side on the
 // date axes, 5 % of the value each side on the value axes (half a unit when
-// the value is 0). Without points the axes show 0 to 1.
+// the value is 0). Without points the date axes show the moments set for an
+// empty chart (0 to 1 until set) and the value axes 0 to 1.
 //
 // A zoom or a shift fixes the axes it moves: they keep their range when the
 // data changes, until reset. A reset followed by a zoom is the chart's own
@@ -37,9 +38,11 @@ public:
 
     // The bounding box of the points; automatic axes move to it.
     void setDataExtent(double xMin, double xMax, double yMin, double yMax);
-    // No points: automatic axes move to 0..1.
+    // No points: automatic axes move to the empty extent.
     void clearData();
     bool hasData() const { return m_hasData; }
+    // The moments the horizontal axes show while there are no points.
+    void setEmptyExtent(double xMin, double xMax);
 
     // The farthest any horizontal or vertical axis may show, and the
     // narrowest range it may be zoomed to.
@@ -81,6 +84,7 @@ private:
     std::array<ChartAxisRange, 4> m_axes;
     bool m_hasData = false;
     double m_xMin = 0.0, m_xMax = 1.0, m_yMin = 0.0, m_yMax = 1.0;
+    double m_emptyXMin = 0.0, m_emptyXMax = 1.0;
     // The zoom of the last resetAndZoom() while no step by hand has followed it.
     std::optional<double> m_fitPercent;
     Limits m_horizontal, m_vertical;

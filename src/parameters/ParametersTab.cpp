@@ -345,6 +345,8 @@ void ParametersTab::MeasuresTypeDataSourceDataChange()
     m_history.setParam(QStringLiteral("REF_P_TYPE"), m_parameters.asInt(QStringLiteral("ID")));
     m_history.setParam(QStringLiteral("FROMDATE"), period.from);
     m_history.setParam(QStringLiteral("TODATE"), period.to);
+    const HistoryPeriod shown = EmptyChartPeriod(DateTimePicker9->dateTime(), DateTimePicker10->dateTime());
+    DBChart1->setEmptyRange(shown.from.days(), shown.to.days());
     m_history.close();
     m_history.open();
     LabeledEdit5->setText(QString());

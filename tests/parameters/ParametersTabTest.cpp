@@ -12,7 +12,9 @@
 #include "journal/JournalTab.h"
 #include "parameters/ParametersTab.h"
 
+#include <QAbstractAxis>
 #include <QAction>
+#include <QChart>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -227,6 +229,33 @@ private Q_SLOTS:
         f->clock.set(f->clock.now().addHours(2));
         tab->BitBtn17->click();
         QCOMPARE(values(), shifted);
+    }
+
+    // Without measurements the chart shows the period's days and no values.
+    void chart_withoutMeasurementsShowsThePeriod()
+    {
+        LineChart* chart = tab->DBChart1;
+        const auto shown = [chart] { return chart->range().axis(ChartAxis::Bottom); };
+        const auto isPeriodWithMargins = [&](QDate first, QDate last) {
+            const double from = DateTime::fromDate(first).days();
+            const double to = DateTime::fromDate(last.addDays(1)).days() - 1.0 / 86400;
+            const double margin = (to - from) / 10;
+            return qAbs(shown().min - (from - margin)) < 1e-6 && qAbs(shown().max - (to + margin)) < 1e-6;
+        };
+        QVERIFY(history->isEmpty());
+        QVERIFY(isPeriodWithMargins(QDate(2026, 11, 11), QDate(2026, 12, 11)));
+        QVERIFY(!chart->chart()->axes(Qt::Vertical).value(0)->labelsVisible());
+        QVERIFY(!chart->ticks().isEmpty());
+
+        tab->DateTimePicker9->setDate(QDate(2026, 12, 1));
+        QVERIFY(isPeriodWithMargins(QDate(2026, 12, 1), QDate(2026, 12, 11)));
+        // The whole history spans the calendar: the pickers' days stand in for it.
+        tab->CheckBox5->click();
+        QVERIFY(isPeriodWithMargins(QDate(2026, 12, 1), QDate(2026, 12, 11)));
+        // Days in either order.
+        tab->CheckBox5->click();
+        tab->DateTimePicker9->setDate(QDate(2026, 12, 20));
+        QVERIFY(isPeriodWithMargins(QDate(2026, 12, 11), QDate(2026, 12, 20)));
     }
 
     void noParameters_disablesAdding()
