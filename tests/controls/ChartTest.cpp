@@ -133,6 +133,12 @@ bool near(double a, double b)
     return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(b));
 }
 
+// The default locale for one test, back to the system's however the test ends.
+struct DefaultLocale {
+    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(QLocale::system()); }
+};
+
 // Moments 100..200, values 0..50: the numbers below can be followed by hand.
 ChartRange hundredDaysFiftyUnits()
 {
@@ -741,7 +747,7 @@ private Q_SLOTS:
     // The bottom axis marks round moments and says what they are.
     void chart_marksRoundMoments()
     {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const DefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
         LineChart chart;
         chart.setLocale(QLocale());
         // A month of measurements at odd moments: the axis must not inherit their times of day.
@@ -776,7 +782,6 @@ private Q_SLOTS:
         QVERIFY(labels.front().contains(u'\n')); // the date under the first time
         QVERIFY2(QSet<QString>(labels.begin(), labels.end()).size() < labels.size(), qPrintable(labels.join('|')));
         QCOMPARE(timeAxisOf(chart)->categoriesLabels().size(), labels.size());
-        QLocale::setDefault(QLocale::system());
     }
 
     void chart_withoutPointsShowsTheMomentsSetForItAndNoValues()
