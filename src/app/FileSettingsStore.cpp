@@ -37,26 +37,23 @@ std::optional<int> asInteger(const QJsonValue& value)
 
 FileSettingsStore::FileSettingsStore(QString filePath)
     : m_filePath(std::move(filePath))
-{}
-
-bool FileSettingsStore::isAvailable() const
 {
     if (m_filePath.isEmpty() || !ensureParentFolder(m_filePath))
-        return false;
-    const QFileInfo info(m_filePath);
-    if (!info.exists())
-        return true;
-    return info.isFile() && info.isReadable();
+        return;
+    m_seen = stamp();
+    const std::optional<QJsonObject> values = readFile();
+    m_available = m_writable = values.has_value();
+    m_values = values.value_or(QJsonObject());
 }
 
 std::optional<int> FileSettingsStore::readInteger(const QString& name) const
 {
-    return asInteger(load().value_or(QJsonObject()).value(name));
+    return asInteger(m_values.value(name));
 }
 
 std::optional<QString> FileSettingsStore::readString(const QString& name) const
 {
-    const QJsonValue value = load().value_or(QJsonObject()).value(name);
+    const QJsonValue value = m_values.value(name);
     if (value.isUndefined())
         return QString();
     if (!value.isString())
@@ -66,32 +63,65 @@ std::optional<QString> FileSettingsStore::readString(const QString& name) const
 
 void FileSettingsStore::writeInteger(const QString& name, int value)
 {
-    std::optional<QJsonObject> values = load();
-    if (!values)
-        return; // a file that exists but cannot be read is not written over
-    values->insert(name, value);
-    save(*values);
+    change(name, value);
 }
 
 void FileSettingsStore::writeString(const QString& name, const QString& value)
 {
-    std::optional<QJsonObject> values = load();
-    if (!values)
-        return; // a file that exists but cannot be read is not written over
-    values->insert(name, value);
-    save(*values);
+    change(name, value);
 }
 
 void FileSettingsStore::remove(const QString& name)
 {
-    std::optional<QJsonObject> values = load();
-    if (!values || !values->contains(name))
-        return;
-    values->remove(name);
-    save(*values);
+    change(name, QJsonValue(QJsonValue::Undefined));
 }
 
-std::optional<QJsonObject> FileSettingsStore::load() const
+void FileSettingsStore::change(const QString& name, const QJsonValue& value)
+{
+    if (m_values.value(name) == value)
+        return;
+    if (value.isUndefined())
+        m_values.remove(name);
+    else
+        m_values.insert(name, value);
+    m_changed.insert(name);
+}
+
+void FileSettingsStore::flush()
+{
+    if (m_changed.isEmpty() || !m_writable)
+        return;
+    QJsonObject values = m_values;
+    if (stamp() != m_seen) {
+        // Written elsewhere since: keep what is there, with this store's changes on top.
+        const std::optional<QJsonObject> stored = readFile();
+        if (!stored)
+            return;
+        values = *stored;
+        for (const QString& name : std::as_const(m_changed)) {
+            const QJsonValue mine = m_values.value(name);
+            if (mine.isUndefined())
+                values.remove(name);
+            else
+                values.insert(name, mine);
+        }
+    }
+    if (!writeFile(values))
+        return; // the changes stay held for another flush
+    m_values = values;
+    m_changed.clear();
+    m_seen = stamp();
+}
+
+FileSettingsStore::FileStamp FileSettingsStore::stamp() const
+{
+    const QFileInfo info(m_filePath);
+    if (!info.exists())
+        return {};
+    return {true, info.size(), info.lastModified()};
+}
+
+std::optional<QJsonObject> FileSettingsStore::readFile()
 {
     const QFileInfo info(m_filePath);
     if (!info.exists())
@@ -102,6 +132,7 @@ std::optional<QJsonObject> FileSettingsStore::load() const
                               << (info.isFile() ? file.errorString() : QStringLiteral("not a file"));
         return std::nullopt;
     }
+    ++m_reads;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
@@ -114,18 +145,22 @@ std::optional<QJsonObject> FileSettingsStore::load() const
     return document.object();
 }
 
-void FileSettingsStore::save(const QJsonObject& values) const
+bool FileSettingsStore::writeFile(const QJsonObject& values)
 {
     if (!ensureParentFolder(m_filePath)) {
         qCWarning(lcSettings) << "cannot create the folder of" << m_filePath;
-        return;
+        return false;
     }
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly)) {
         qCWarning(lcSettings) << "cannot write" << m_filePath << file.errorString();
-        return;
+        return false;
     }
     file.write(QJsonDocument(values).toJson(QJsonDocument::Indented));
-    if (!file.commit())
+    if (!file.commit()) {
         qCWarning(lcSettings) << "cannot write" << m_filePath << file.errorString();
+        return false;
+    }
+    ++m_writes;
+    return true;
 }

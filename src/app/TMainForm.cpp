@@ -8,6 +8,7 @@
 #include "app/SettingsStore.h"
 #include "app/TSetupForm.h"
 #include "app/TStartForm.h"
+#include "app/WindowPlacement.h"
 #include "inhabitants/TEditReferenceForm.h"
 #include "journal/AquariumJournal.h"
 #include "journal/JournalTab.h"
@@ -28,9 +29,11 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -234,7 +237,8 @@ void TMainForm::defineControlValues()
     v.define(QStringLiteral("HYDROBIONTNAMECOMBOBOXITEMINDEX"), 0, 0, 3);
     v.define(QStringLiteral("ADDJOURNALRECORD"), 1, 0, 1, Kind::Flag);
     v.define(QStringLiteral("LATINNAMESORTRADIOBUTTON"), 1, 0, 1, Kind::Flag);
-    v.define(QStringLiteral("WATTERPARAMETERSPERIOD"), 30, 1, 300000);
+    // The settings window keeps the period within its limits; the start takes the stored number as it is.
+    v.define(QStringLiteral("WATTERPARAMETERSPERIOD"), 30);
     v.define(QStringLiteral("REMPAGECONTROLTABINDEX"), 1, 0, 1);
     v.define(QStringLiteral("MAINPAGECONTROLTABINDEX"), 0, 0, 5);
     TabSheet1->bindLayout(v);
@@ -420,14 +424,25 @@ void TMainForm::restoreBounds()
     const int left = store.readInteger(QStringLiteral("MAINFORMLEFT"), 100);
     const int width = store.readInteger(QStringLiteral("MAINFORMWIDTH"), 914);
     const int height = store.readInteger(QStringLiteral("MAINFORMHEIGHT"), 705);
-    move(left, top);
-    resize(qMax(width, minimumWidth()), qMax(height, minimumHeight()));
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    const QRect inside = geometry(), outside = frameGeometry();
+    const QMargins frame(inside.left() - outside.left(), inside.top() - outside.top(), outside.right() - inside.right(),
+                         outside.bottom() - inside.bottom());
+    const QRect placed = WindowPlacement::fit({left, top}, {width, height}, minimumSize(), screens, frame);
+    // A screen smaller than the window's minimum size gets the window as large as it allows.
+    setMinimumSize(minimumSize().boundedTo(placed.size()));
+    move(placed.topLeft());
+    resize(placed.size());
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
     m_guard.run([this] { FormCloseQuery(); });
     m_guard.run([this] { FormClose(); });
+    // The settings of the run reach the store's file or registry here, once.
+    m_services.settings.flush();
     event->accept();
     QMainWindow::closeEvent(event);
     Q_EMIT closed();

@@ -1,5 +1,6 @@
 #include "app/SettingsStore.h"
 
+#include <QHash>
 #include <QSettings>
 #include <QVariant>
 
@@ -9,7 +10,8 @@ namespace {
 const QString kKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\Reefnote");
 
 // HKEY_CURRENT_USER\Software\Reefnote. QSettings writes an int as REG_DWORD and a
-// QString as REG_SZ, and reads them back as int and QString.
+// QString as REG_SZ, and reads them back as int and QString. Reading a value is
+// cheap, so reads go to the registry; writes wait for the flush.
 class RegistrySettingsStore : public SettingsStore {
 public:
     bool isAvailable() const override
@@ -20,7 +22,7 @@ public:
 
     std::optional<int> readInteger(const QString& name) const override
     {
-        const QVariant value = QSettings(kKey, QSettings::NativeFormat).value(name);
+        const QVariant value = valueOf(name);
         qint64 number = 0;
         switch (value.metaType().id()) {
         case QMetaType::Int:
@@ -46,7 +48,7 @@ public:
 
     std::optional<QString> readString(const QString& name) const override
     {
-        const QVariant value = QSettings(kKey, QSettings::NativeFormat).value(name);
+        const QVariant value = valueOf(name);
         if (!value.isValid())
             return QString();
         if (value.metaType().id() != QMetaType::QString)
@@ -54,25 +56,40 @@ public:
         return value.toString();
     }
 
-    void writeInteger(const QString& name, int value) override { write(name, QVariant(value)); }
-    void writeString(const QString& name, const QString& value) override { write(name, QVariant(value)); }
+    void writeInteger(const QString& name, int value) override { m_held.insert(name, QVariant(value)); }
+    void writeString(const QString& name, const QString& value) override { m_held.insert(name, QVariant(value)); }
+    void remove(const QString& name) override { m_held.insert(name, QVariant()); }
 
-    void remove(const QString& name) override
+    void flush() override
     {
+        if (m_held.isEmpty())
+            return;
         QSettings settings(kKey, QSettings::NativeFormat);
-        settings.remove(name);
+        for (auto it = m_held.cbegin(); it != m_held.cend(); ++it) {
+            if (it.value().isValid())
+                settings.setValue(it.key(), it.value());
+            else
+                settings.remove(it.key());
+        }
         settings.sync();
+        if (settings.status() == QSettings::NoError)
+            m_held.clear();
     }
 
     using SettingsStore::readInteger;
 
 private:
-    static void write(const QString& name, const QVariant& value)
+    // This run's value of a name: held until the flush, else what the registry has.
+    QVariant valueOf(const QString& name) const
     {
-        QSettings settings(kKey, QSettings::NativeFormat);
-        settings.setValue(name, value);
-        settings.sync();
+        const auto held = m_held.constFind(name);
+        if (held != m_held.cend())
+            return held.value();
+        return QSettings(kKey, QSettings::NativeFormat).value(name);
     }
+
+    // Writes and removals (an invalid value) not yet flushed.
+    QHash<QString, QVariant> m_held;
 };
 } // namespace
 

@@ -25,9 +25,19 @@ void ChartRange::setDataExtent(double xMin, double xMax, double yMin, double yMa
 void ChartRange::clearData()
 {
     m_hasData = false;
-    m_xMin = m_yMin = 0.0;
-    m_xMax = m_yMax = 1.0;
+    m_xMin = m_emptyXMin;
+    m_xMax = m_emptyXMax;
+    m_yMin = 0.0;
+    m_yMax = 1.0;
     followData();
+}
+
+void ChartRange::setEmptyExtent(double xMin, double xMax)
+{
+    m_emptyXMin = std::min(xMin, xMax);
+    m_emptyXMax = std::max(xMin, xMax);
+    if (!m_hasData)
+        clearData();
 }
 
 void ChartRange::setHorizontalLimits(double lowest, double highest, double smallestSpan)
@@ -42,18 +52,34 @@ void ChartRange::setVerticalLimits(double lowest, double highest, double smalles
 
 void ChartRange::zoom(double percent)
 {
+    if (zoomAxes(percent))
+        m_fitPercent.reset();
+}
+
+bool ChartRange::zoomAxes(double percent)
+{
+    bool moved = false;
     for (ChartAxis which : kAllAxes) {
         const ChartAxisRange& shown = axis(which);
         const double d = shown.span() * (percent - 100.0) / 100.0;
-        showFixed(which, shown.min + d, shown.max - d);
+        moved |= showFixed(which, shown.min + d, shown.max - d);
     }
+    return moved;
 }
 
 void ChartRange::reset()
 {
+    m_fitPercent.reset();
     for (ChartAxisRange& a : m_axes)
         a.automatic = true;
     followData();
+}
+
+void ChartRange::resetAndZoom(double percent)
+{
+    reset();
+    zoomAxes(percent);
+    m_fitPercent = percent;
 }
 
 void ChartRange::shiftHorizontal(double percent)
@@ -68,11 +94,14 @@ void ChartRange::shiftVertical(double percent)
 
 void ChartRange::shift(ChartAxis first, ChartAxis second, double percent)
 {
+    bool moved = false;
     for (ChartAxis which : {first, second}) {
         const ChartAxisRange& shown = axis(which);
         const double s = shown.span() * percent / 100.0;
-        showFixed(which, shown.min + s, shown.max + s);
+        moved |= showFixed(which, shown.min + s, shown.max + s);
     }
+    if (moved)
+        m_fitPercent.reset();
 }
 
 bool ChartRange::showFixed(ChartAxis which, double min, double max)
@@ -88,6 +117,13 @@ bool ChartRange::showFixed(ChartAxis which, double min, double max)
 
 void ChartRange::followData()
 {
+    if (m_fitPercent) {
+        // The chart's own view: shown again for the new data as it was made.
+        for (ChartAxis which : kAllAxes)
+            m_axes[index(which)] = automaticRange(which);
+        zoomAxes(*m_fitPercent);
+        return;
+    }
     for (ChartAxis which : kAllAxes) {
         if (axis(which).automatic)
             m_axes[index(which)] = automaticRange(which);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 
 // The four axes of a chart: bottom and top show the moment (days since
 // 1899-12-30), left and right the value. Bottom and top follow the same data,
@@ -18,10 +19,13 @@ enum class ChartAxis { Bottom, Top, Left, Right };
 // the extent would be empty and zooming it would stay empty, so the axis gets
 // a small span around that coordinate instead: half a day each side on the
 // date axes, 5 % of the value each side on the value axes (half a unit when
-// the value is 0). Without points the axes show 0 to 1.
+// the value is 0). Without points the date axes show the moments set for an
+// empty chart (0 to 1 until set) and the value axes 0 to 1.
 //
 // A zoom or a shift fixes the axes it moves: they keep their range when the
-// data changes, until reset. A step whose result would be empty, inverted,
+// data changes, until reset. A reset followed by a zoom is the chart's own
+// view, not the user's: while no zoom or shift by hand follows it, new data is
+// shown the same way, reset and zoomed again. A step whose result would be empty, inverted,
 // not finite, narrower than allowed or outside the axis limits is refused and the range stays as it
 // was, so that repeated clicks can neither collapse nor overflow an axis.
 class ChartRange {
@@ -34,9 +38,11 @@ public:
 
     // The bounding box of the points; automatic axes move to it.
     void setDataExtent(double xMin, double xMax, double yMin, double yMax);
-    // No points: automatic axes move to 0..1.
+    // No points: automatic axes move to the empty extent.
     void clearData();
     bool hasData() const { return m_hasData; }
+    // The moments the horizontal axes show while there are no points.
+    void setEmptyExtent(double xMin, double xMax);
 
     // The farthest any horizontal or vertical axis may show, and the
     // narrowest range it may be zoomed to.
@@ -49,6 +55,10 @@ public:
     void zoom(double percent);
     // Every axis back to automatic over the data.
     void reset();
+    // Reset, then zoom; repeated whenever the data changes, until a zoom or shift by hand.
+    void resetAndZoom(double percent);
+    // Whether the range is still that of the last resetAndZoom().
+    bool followsData() const { return m_fitPercent.has_value(); }
     // x = +5 moves the view 5 % of its range to later moments (higher values).
     void shiftHorizontal(double percent);
     void shiftVertical(double percent);
@@ -67,10 +77,15 @@ private:
     // Shows min..max on the axis when it is a usable range; false when refused.
     bool showFixed(ChartAxis which, double min, double max);
     void followData();
+    // True when some axis moved.
+    bool zoomAxes(double percent);
     void shift(ChartAxis first, ChartAxis second, double percent);
 
     std::array<ChartAxisRange, 4> m_axes;
     bool m_hasData = false;
     double m_xMin = 0.0, m_xMax = 1.0, m_yMin = 0.0, m_yMax = 1.0;
+    double m_emptyXMin = 0.0, m_emptyXMax = 1.0;
+    // The zoom of the last resetAndZoom() while no step by hand has followed it.
+    std::optional<double> m_fitPercent;
     Limits m_horizontal, m_vertical;
 };

@@ -2,16 +2,16 @@
 
 #include "controls/ChartDecimator.h"
 #include "data/DataSet.h"
-#include "data/DateTime.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
-#include <QDateTimeAxis>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
+#include <QHash>
 #include <QImage>
 #include <QLineSeries>
 #include <QLinearGradient>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QValueAxis>
@@ -28,9 +28,17 @@ constexpr double kOneSecond = 1.0 / 86400.0;
 
 const QColor kBackgroundStart(138, 138, 255);
 
-qreal msecsOnAxis(double days)
+// The axis draws its labels as rich text and wants no two alike: the same time
+// on two days gets zero-width spaces after it, which show as nothing.
+QStringList axisLabels(const QVector<TimeTick>& ticks)
 {
-    return qreal(DateTime(days).toQDateTime().toMSecsSinceEpoch());
+    QStringList labels;
+    QHash<QString, int> seen;
+    for (const TimeTick& tick : ticks) {
+        const QString text = tick.label.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
+        labels.append(text + QString(seen[text]++, QChar(0x200B)));
+    }
+    return labels;
 }
 
 bool isDrawable(const QPointF& p)
@@ -44,7 +52,7 @@ LineChart::LineChart(QWidget* parent)
     , m_view(new QChartView(this))
     , m_chart(new QChart)
     , m_series(new QLineSeries)
-    , m_xAxis(new QDateTimeAxis)
+    , m_xAxis(new QCategoryAxis)
     , m_yAxis(new QValueAxis)
 {
     m_chart->setTitle(QStringLiteral("Reef"));
@@ -68,7 +76,7 @@ LineChart::LineChart(QWidget* parent)
     m_series->setMarkerSize(3);
     m_series->setPointLabelsVisible(false);
     m_chart->addSeries(m_series);
-    m_xAxis->setFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    m_xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     m_chart->addAxis(m_xAxis, Qt::AlignBottom);
     m_chart->addAxis(m_yAxis, Qt::AlignLeft);
     m_series->attachAxis(m_xAxis);
@@ -84,6 +92,7 @@ LineChart::LineChart(QWidget* parent)
     connect(m_chart, &QChart::plotAreaChanged, this, [this] {
         if (plotColumns() != m_columns)
             redraw();
+        placeTicks();
     });
     applyAxes();
     redraw();
@@ -121,6 +130,18 @@ void LineChart::setPoints(QVector<QPointF> points)
             m_points.cbegin(), m_points.cend(), [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
         m_range.setDataExtent(m_points.front().x(), m_points.back().x(), lowest->y(), highest->y());
     }
+    applyAxes();
+    redraw();
+}
+
+void LineChart::setEmptyRange(double firstMoment, double lastMoment)
+{
+    if (!std::isfinite(firstMoment) || !std::isfinite(lastMoment))
+        return;
+    const auto onCalendar = [](double days) { return std::clamp(days, kFirstDay, kDayAfterLast); };
+    m_range.setEmptyExtent(onCalendar(firstMoment), onCalendar(lastMoment));
+    if (m_range.hasData())
+        return; // shown once the points are gone
     applyAxes();
     redraw();
 }
@@ -187,8 +208,7 @@ void LineChart::resetZoom()
 
 void LineChart::resetAndZoom(double percent)
 {
-    m_range.reset();
-    m_range.zoom(percent);
+    m_range.resetAndZoom(percent);
     applyAxes();
     redraw();
 }
@@ -212,6 +232,15 @@ void LineChart::resizeEvent(QResizeEvent* event)
     m_view->setGeometry(rect());
 }
 
+void LineChart::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange) {
+        m_tickedWidth = -1.0; // the same moments, labelled anew
+        placeTicks();
+    }
+}
+
 bool LineChart::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_view->viewport() && event->type() == QEvent::MouseButtonDblClick)
@@ -222,9 +251,42 @@ bool LineChart::eventFilter(QObject* watched, QEvent* event)
 void LineChart::applyAxes()
 {
     const ChartAxisRange& x = m_range.axis(ChartAxis::Bottom);
-    m_xAxis->setRange(DateTime(x.min).toQDateTime(), DateTime(x.max).toQDateTime());
+    m_xAxis->setRange(x.min, x.max);
     const ChartAxisRange& y = m_range.axis(ChartAxis::Left);
     m_yAxis->setRange(y.min, y.max);
+    // Without points the values along the side would say nothing.
+    m_yAxis->setLabelsVisible(m_range.hasData());
+    placeTicks();
+}
+
+void LineChart::placeTicks()
+{
+    const ChartAxisRange& x = m_range.axis(ChartAxis::Bottom);
+    const qreal width = plotWidth();
+    if (x.min == m_tickedMin && x.max == m_tickedMax && width == m_tickedWidth)
+        return;
+    m_tickedMin = x.min;
+    m_tickedMax = x.max;
+    m_tickedWidth = width;
+
+    const QFontMetricsF metrics(m_xAxis->labelsFont());
+    const auto labelWidth = [&metrics](const QString& label) {
+        qreal widest = 0;
+        for (const QString& line : label.split(QLatin1Char('\n')))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        return double(widest);
+    };
+    QVector<TimeTick> ticks = TimeAxisTicks::place(x.min, x.max, width, labelWidth, locale());
+    if (ticks == m_ticks && m_xAxis->startValue() == x.min)
+        return;
+    m_ticks = std::move(ticks);
+    // Each category ends at a mark, where its label stands; the first starts at the left edge.
+    for (const QString& label : m_xAxis->categoriesLabels())
+        m_xAxis->remove(label);
+    m_xAxis->setStartValue(x.min);
+    const QStringList labels = axisLabels(m_ticks);
+    for (qsizetype i = 0; i < m_ticks.size(); ++i)
+        m_xAxis->append(labels[i], m_ticks[i].moment);
 }
 
 void LineChart::redraw()
@@ -232,16 +294,16 @@ void LineChart::redraw()
     const ChartAxisRange& x = m_range.axis(ChartAxis::Bottom);
     m_columns = plotColumns();
     m_drawn = ChartDecimator::decimate(m_points, x.min, x.max, m_columns);
-    QList<QPointF> onAxis;
-    onAxis.reserve(m_drawn.size());
-    for (const QPointF& p : m_drawn)
-        onAxis.append(QPointF(msecsOnAxis(p.x()), p.y()));
-    m_series->replace(onAxis);
+    m_series->replace(m_drawn);
+}
+
+qreal LineChart::plotWidth() const
+{
+    // Before the first layout the plot has no width yet; the widget's is close.
+    return m_chart->plotArea().width() >= 1 ? m_chart->plotArea().width() : qreal(width());
 }
 
 int LineChart::plotColumns() const
 {
-    // Before the first layout the plot has no width yet; the widget's is close.
-    const qreal width = m_chart->plotArea().width() >= 1 ? m_chart->plotArea().width() : this->width();
-    return std::max(1, int(std::ceil(width * devicePixelRatioF())));
+    return std::max(1, int(std::ceil(plotWidth() * devicePixelRatioF())));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/ChartRange.h"
+#include "controls/TimeAxisTicks.h"
 
 #include <QPointF>
 #include <QPointer>
@@ -9,8 +10,8 @@
 
 class DataSet;
 class QChart;
+class QCategoryAxis;
 class QChartView;
-class QDateTimeAxis;
 class QImage;
 class QLineSeries;
 class QValueAxis;
@@ -24,6 +25,10 @@ class QValueAxis;
 // pixel column of the visible range keeps at most four points (ChartDecimator),
 // thinned again whenever the visible range or the plot's width changes, so a
 // redraw costs about the same for ten years of measurements as for a month.
+//
+// The moments along the bottom are marked at round moments (TimeAxisTicks),
+// placed again whenever the visible range or the plot's width changes. Without
+// points the chart shows the moments set for an empty chart and no values.
 class LineChart : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +43,9 @@ public:
     void setPoints(QVector<QPointF> points);
     // The points in time order.
     const QVector<QPointF>& points() const { return m_points; }
+    // The moments shown while there are no points (days since 1899-12-30), such
+    // as the period a bound list covers.
+    void setEmptyRange(double firstMoment, double lastMoment);
 
     // Draws the rows of a data set, reading them again after every open,
     // close and re-open. Rows with no value in either field are left out.
@@ -49,6 +57,8 @@ public:
     const QVector<QPointF>& drawnPoints() const { return m_drawn; }
     // Pixel columns the points were last thinned to.
     int drawnColumns() const { return m_columns; }
+    // The marks along the bottom axis.
+    const QVector<TimeTick>& ticks() const { return m_ticks; }
 
     // The chart as shown, scaled to the size, on white.
     QImage renderToImage(const QSize& size);
@@ -60,7 +70,8 @@ public Q_SLOTS:
     void zoom(double percent);
     // Every axis back to automatic over the data.
     void resetZoom();
-    // Reset and then zoom by a percentage, drawn once.
+    // Reset and then zoom by a percentage, drawn once. New points are shown the
+    // same way until the user zooms or shifts.
     void resetAndZoom(double percent);
     void shiftHorizontal(double percent);
     void shiftVertical(double percent);
@@ -70,24 +81,31 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void readDataSet();
     void applyAxes();
     void redraw();
+    void placeTicks();
+    qreal plotWidth() const;
     int plotColumns() const;
 
     QChartView* m_view;
     QChart* m_chart;
     QLineSeries* m_series;
-    QDateTimeAxis* m_xAxis;
+    QCategoryAxis* m_xAxis;
     QValueAxis* m_yAxis;
 
     QVector<QPointF> m_points;
     QVector<QPointF> m_drawn;
     int m_columns = 0;
     ChartRange m_range;
+    QVector<TimeTick> m_ticks;
+    // What the ticks were placed for: the visible moments and the plot's width.
+    double m_tickedMin = 0.0, m_tickedMax = 0.0;
+    qreal m_tickedWidth = -1.0;
 
     QPointer<DataSet> m_dataSet;
     QString m_xField, m_yField;

@@ -337,7 +337,7 @@ void ParametersTab::setPeriodDays(int days)
     const QSignalBlocker last(DateTimePicker10);
     const DateTime now = m_services.clock.now();
     DateTimePicker10->setDateTime(now);
-    DateTimePicker9->setDateTime(now.addDays(-days));
+    DateTimePicker9->setDateTime(now.addDays(-double(days))); // -INT_MIN would not fit an int
 }
 
 void ParametersTab::showToday()
@@ -364,6 +364,8 @@ void ParametersTab::MeasuresTypeDataSourceDataChange()
     m_history.setParam(QStringLiteral("REF_P_TYPE"), m_parameters.asInt(QStringLiteral("ID")));
     m_history.setParam(QStringLiteral("FROMDATE"), period.from);
     m_history.setParam(QStringLiteral("TODATE"), period.to);
+    const HistoryPeriod shown = EmptyChartPeriod(DateTimePicker9->dateTime(), DateTimePicker10->dateTime());
+    DBChart1->setEmptyRange(shown.from.days(), shown.to.days());
     m_history.close();
     m_history.open();
     LabeledEdit5->setText(QString());

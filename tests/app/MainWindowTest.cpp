@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QFile>
 #include <QMenu>
 #include <QSignalSpy>
@@ -49,6 +50,15 @@ class MainWindowTest : public QObject {
     }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // The bounds below assume a desktop-sized screen, as CTest configures the headless platform's.
+        const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+        QVERIFY2(screen.width() >= 1280 && screen.height() >= 1024,
+                 qPrintable(QStringLiteral("a %1 x %2 screen: run the test through CTest")
+                                .arg(screen.width())
+                                .arg(screen.height())));
+    }
     void init()
     {
         f = std::make_unique<MainWindowFixture>();
@@ -127,6 +137,42 @@ private Q_SLOTS:
         QCOMPARE(form.size(), QSize(886, 1000));
         QCOMPARE(form.MainPageControl->currentIndex(), 4);
         QCOMPARE(form.TabSheet6->RemPageControl->currentIndex(), 0);
+    }
+
+    // Bounds from a damaged store, or from a run with other screens, still leave the window on a screen.
+    void storedBounds_keepTheWindowOnTheScreen_data()
+    {
+        QTest::addColumn<QRect>("stored"); // left, top, width, height as stored
+        QTest::addColumn<QRect>("frame");  // where the window's outer edge lands; empty: just on the screen
+        QTest::newRow("wider and taller than any screen") << QRect(100, 100, 100000, 100000) << QRect();
+        QTest::newRow("far off to the top left") << QRect(-100000, -100000, 914, 705) << QRect();
+        QTest::newRow("far off to the bottom right") << QRect(100000, 100000, 914, 705) << QRect();
+        QTest::newRow("partly off the left edge") << QRect(-300, 100, 914, 705) << QRect(0, 100, 918, 709);
+        QTest::newRow("on the screen: as stored") << QRect(300, 250, 1000, 800) << QRect(300, 250, 1004, 804);
+    }
+    void storedBounds_keepTheWindowOnTheScreen()
+    {
+        QFETCH(QRect, stored);
+        QFETCH(QRect, frame);
+        f->settings->writeInteger(QStringLiteral("MAINFORMLEFT"), stored.x());
+        f->settings->writeInteger(QStringLiteral("MAINFORMTOP"), stored.y());
+        f->settings->writeInteger(QStringLiteral("MAINFORMWIDTH"), stored.width());
+        f->settings->writeInteger(QStringLiteral("MAINFORMHEIGHT"), stored.height());
+        TMainForm& form = f->show();
+        const QRect screen = form.screen()->availableGeometry();
+        QVERIFY2(screen.contains(form.frameGeometry()),
+                 qPrintable(
+                     QStringLiteral("%1,%2 %3 x %4").arg(form.x()).arg(form.y()).arg(form.width()).arg(form.height())));
+        QVERIFY(form.width() >= 886 && form.height() >= 703);
+        if (!frame.isEmpty())
+            QCOMPARE(form.frameGeometry(), frame);
+        // The offscreen screen is smaller than 100,000 pixels: the window takes all of it.
+        if (stored.width() > screen.width())
+            QCOMPARE(form.frameGeometry(), screen);
+        form.close();
+        const auto reopened = f->reopenedSettings();
+        QCOMPARE(reopened->readInteger(QStringLiteral("MAINFORMWIDTH")), std::optional<int>(form.width()));
+        QCOMPARE(reopened->readInteger(QStringLiteral("MAINFORMLEFT")), std::optional<int>(form.x()));
     }
 
     void storedLanguage_selectsCaptions_data()
@@ -268,6 +314,48 @@ private Q_SLOTS:
         QVERIFY(found > 0);
     }
 
+    // A large or slow settings file costs one reading at start and one writing at exit, however many values.
+    void startAndExit_readTheSettingsFileOnceAndWriteItOnce()
+    {
+        const QString path = f->configDir.filePath(QStringLiteral("counted.json"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(
+                R"({"LANGUAGE": 2, "MAINPAGECONTROLTABINDEX": 2, "PARAMGROUPBOXWIDTH": 120, "UNKNOWN": "kept"})");
+        }
+        FileSettingsStore store(path);
+        AppServices services{store, f->startWithSystem, f->clock, f->prompter, f->database.folder(), false};
+        {
+            TMainForm form(services);
+            form.show();
+            QCOMPARE(form.MainPageControl->tabText(0), QStringLiteral("Parameters"));
+            QCOMPARE(form.MainPageControl->currentIndex(), 2);
+            form.MainPageControl->setCurrentIndex(3);
+            form.close();
+        }
+        QCOMPARE(store.fileReads(), 1);
+        QCOMPARE(store.fileWrites(), 1);
+
+        const FileSettingsStore fresh(path);
+        QCOMPARE(fresh.readInteger(QStringLiteral("LANGUAGE")), std::optional<int>(2));
+        QCOMPARE(fresh.readInteger(QStringLiteral("MAINPAGECONTROLTABINDEX")), std::optional<int>(3));
+        QCOMPARE(fresh.readInteger(QStringLiteral("PARAMGROUPBOXWIDTH")), std::optional<int>(120));
+        QCOMPARE(fresh.readString(QStringLiteral("BASEPATH")), std::optional<QString>(f->database.folder()));
+        QCOMPARE(fresh.readString(QStringLiteral("UNKNOWN")), std::optional<QString>(QStringLiteral("kept")));
+    }
+
+    void endingWithoutClose_writesNothingOfTheRun()
+    {
+        TMainForm& form = f->show();
+        form.menu()->N26->trigger();
+        f->destroy(); // as when the program is killed: no close
+        const auto store = f->reopenedSettings();
+        QCOMPARE(store->readString(QStringLiteral("BASEPATH")), std::optional<QString>(QString()));
+        QCOMPARE(store->readInteger(QStringLiteral("LANGUAGE")), std::nullopt);
+        QCOMPARE(store->fileReads(), 0); // no file at all
+    }
+
     void closingWhileHidden_writesLastBounds()
     {
         TMainForm& form = f->show();
@@ -295,8 +383,10 @@ private Q_SLOTS:
     {
         const QString gone = f->database.folder() + QStringLiteral("removed drive/photos/");
         f->settings->writeString(QStringLiteral("PHOTOSPATH"), gone);
+        f->settings->flush();
         TMainForm& form = f->show();
         QCOMPARE(form.photosFolder(), f->database.folder() + QStringLiteral("Photos") + QDir::separator());
+        form.close();
         QCOMPARE(f->reopenedSettings()->readString(QStringLiteral("PHOTOSPATH")), std::optional<QString>(gone));
 
         MainWindowFixture other;

@@ -48,6 +48,14 @@ QStringList entriesOf(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
+
+// One run of the program: a store of its own on the file, its changes, a flush.
+template <typename Change> void inOneRun(const QString& path, Change change)
+{
+    FileSettingsStore run(path);
+    change(run);
+    run.flush();
+}
 } // namespace
 
 class SettingsStoreTest : public QObject {
@@ -66,9 +74,11 @@ private slots:
     void boolIsStoredAsOneOrZero();
     void aNameTakesTheTypeOfItsLastWrite();
     void missingFileHasNoValues();
+    void fileIsReadOnceAndWrittenOnlyByFlush();
+    void failedFlushKeepsTheChanges();
     void oddContentsReadAsDefaultsAndCanBeWrittenOver_data();
     void oddContentsReadAsDefaultsAndCanBeWrittenOver();
-    void writesFromSeveralInstancesKeepEachOther();
+    void flushesFromSeveralInstancesKeepEachOther();
     void removeDeletesOnlyThatValue();
     void fileIsReplacedWhole();
     void availability_data();
@@ -119,7 +129,7 @@ void SettingsStoreTest::integerRoundTrip_data()
 void SettingsStoreTest::integerRoundTrip()
 {
     QFETCH(int, value);
-    FileSettingsStore(settingsPath()).writeInteger(QStringLiteral("TANK_COUNT"), value);
+    inOneRun(settingsPath(), [&](SettingsStore& run) { run.writeInteger(QStringLiteral("TANK_COUNT"), value); });
 
     const FileSettingsStore fresh(settingsPath());
     QCOMPARE(shown(fresh.readInteger(QStringLiteral("TANK_COUNT"))), QVariant(value));
@@ -142,7 +152,7 @@ void SettingsStoreTest::stringRoundTrip_data()
 void SettingsStoreTest::stringRoundTrip()
 {
     QFETCH(QString, value);
-    FileSettingsStore(settingsPath()).writeString(QStringLiteral("TANK_NAME"), value);
+    inOneRun(settingsPath(), [&](SettingsStore& run) { run.writeString(QStringLiteral("TANK_NAME"), value); });
 
     const FileSettingsStore fresh(settingsPath());
     QCOMPARE(shown(fresh.readString(QStringLiteral("TANK_NAME"))), QVariant(value));
@@ -161,19 +171,19 @@ void SettingsStoreTest::boolIsStoredAsOneOrZero()
 {
     QFETCH(bool, value);
     QFETCH(int, stored);
-    FileSettingsStore(settingsPath()).writeBool(QStringLiteral("SHOW_TIPS"), value);
+    inOneRun(settingsPath(), [&](SettingsStore& run) { run.writeBool(QStringLiteral("SHOW_TIPS"), value); });
     QCOMPARE(shown(FileSettingsStore(settingsPath()).readInteger(QStringLiteral("SHOW_TIPS"))), QVariant(stored));
 }
 
 void SettingsStoreTest::aNameTakesTheTypeOfItsLastWrite()
 {
     const QString name = QStringLiteral("LANGUAGE");
-    FileSettingsStore(settingsPath()).writeInteger(name, 2);
-    FileSettingsStore(settingsPath()).writeString(name, QStringLiteral("2"));
+    inOneRun(settingsPath(), [&](SettingsStore& run) { run.writeInteger(name, 2); });
+    inOneRun(settingsPath(), [&](SettingsStore& run) { run.writeString(name, QStringLiteral("2")); });
     QCOMPARE(shown(FileSettingsStore(settingsPath()).readInteger(name)), QVariant());
     QCOMPARE(shown(FileSettingsStore(settingsPath()).readString(name)), QVariant(QStringLiteral("2")));
 
-    FileSettingsStore(settingsPath()).writeInteger(name, 3);
+    inOneRun(settingsPath(), [&](SettingsStore& run) { run.writeInteger(name, 3); });
     QCOMPARE(shown(FileSettingsStore(settingsPath()).readInteger(name)), QVariant(3));
     QCOMPARE(shown(FileSettingsStore(settingsPath()).readString(name)), QVariant());
 }
@@ -186,8 +196,65 @@ void SettingsStoreTest::missingFileHasNoValues()
     QCOMPARE(shown(store.readString(QStringLiteral("X"))), QVariant(QString()));
     QCOMPARE(store.readInteger(QStringLiteral("X"), 17), 17);
 
-    FileSettingsStore(settingsPath()).remove(QStringLiteral("X"));
+    inOneRun(settingsPath(), [](SettingsStore& run) { run.remove(QStringLiteral("X")); });
     QVERIFY2(!QFile::exists(settingsPath()), "reading or removing a missing value must not create the file");
+}
+
+void SettingsStoreTest::fileIsReadOnceAndWrittenOnlyByFlush()
+{
+    writeFile(settingsPath(), R"({"A": 1, "B": "b"})");
+    FileSettingsStore store(settingsPath());
+    for (int i = 0; i < 10; ++i) {
+        QCOMPARE(shown(store.readInteger(QStringLiteral("A"))), QVariant(1));
+        QCOMPARE(shown(store.readString(QStringLiteral("B"))), QVariant(QStringLiteral("b")));
+    }
+    QCOMPARE(store.fileReads(), 1);
+
+    // The run's changes read back at once but stay out of the file: a killed program stores nothing.
+    store.writeInteger(QStringLiteral("C"), 3);
+    store.writeString(QStringLiteral("A"), QStringLiteral("now text"));
+    store.remove(QStringLiteral("B"));
+    QCOMPARE(shown(store.readInteger(QStringLiteral("C"))), QVariant(3));
+    QCOMPARE(shown(store.readInteger(QStringLiteral("A"))), QVariant());
+    QCOMPARE(shown(store.readString(QStringLiteral("A"))), QVariant(QStringLiteral("now text")));
+    QCOMPARE(shown(store.readString(QStringLiteral("B"))), QVariant(QString()));
+    QCOMPARE(store.fileWrites(), 0);
+    {
+        const FileSettingsStore other(settingsPath());
+        QCOMPARE(shown(other.readInteger(QStringLiteral("A"))), QVariant(1));
+        QCOMPARE(shown(other.readInteger(QStringLiteral("C"))), QVariant());
+    }
+
+    store.flush();
+    QCOMPARE(store.fileWrites(), 1);
+    const FileSettingsStore fresh(settingsPath());
+    QCOMPARE(shown(fresh.readString(QStringLiteral("A"))), QVariant(QStringLiteral("now text")));
+    QCOMPARE(shown(fresh.readString(QStringLiteral("B"))), QVariant(QString()));
+    QCOMPARE(shown(fresh.readInteger(QStringLiteral("C"))), QVariant(3));
+
+    // Nothing new, or only what is stored already: nothing to write.
+    store.flush();
+    store.writeInteger(QStringLiteral("C"), 3);
+    store.remove(QStringLiteral("B"));
+    store.flush();
+    QCOMPARE(store.fileWrites(), 1);
+    QCOMPARE(store.fileReads(), 1);
+}
+
+void SettingsStoreTest::failedFlushKeepsTheChanges()
+{
+    FileSettingsStore store(settingsPath());
+    store.writeInteger(QStringLiteral("A"), 1);
+    // The folder is replaced by a file: the flush fails and holds on to the change.
+    const QString folder = QFileInfo(settingsPath()).absolutePath();
+    QVERIFY(QDir(folder).removeRecursively());
+    writeFile(folder, "in the way");
+    store.flush();
+    QCOMPARE(store.fileWrites(), 0);
+    QVERIFY(QFile::remove(folder));
+    store.flush();
+    QCOMPARE(store.fileWrites(), 1);
+    QCOMPARE(shown(FileSettingsStore(settingsPath()).readInteger(QStringLiteral("A"))), QVariant(1));
 }
 
 void SettingsStoreTest::oddContentsReadAsDefaultsAndCanBeWrittenOver_data()
@@ -236,7 +303,7 @@ void SettingsStoreTest::oddContentsReadAsDefaultsAndCanBeWrittenOver()
 
     // A write leaves a valid file: with the new value, and with "X" reading as
     // before (kept from a valid object, or still missing after garbage).
-    FileSettingsStore(settingsPath()).writeInteger(QStringLiteral("Z"), 7);
+    inOneRun(settingsPath(), [](SettingsStore& run) { run.writeInteger(QStringLiteral("Z"), 7); });
     const FileSettingsStore fresh(settingsPath());
     QCOMPARE(shown(fresh.readInteger(QStringLiteral("Z"))), QVariant(7));
     QCOMPARE(shown(fresh.readInteger(QStringLiteral("X"))), integer);
@@ -244,30 +311,46 @@ void SettingsStoreTest::oddContentsReadAsDefaultsAndCanBeWrittenOver()
     QVERIFY(QJsonDocument::fromJson(contentsOf(settingsPath())).isObject());
 }
 
-void SettingsStoreTest::writesFromSeveralInstancesKeepEachOther()
+void SettingsStoreTest::flushesFromSeveralInstancesKeepEachOther()
 {
-    // Two instances open at once, as two windows of the program might be: each
-    // write must start from what is in the file, not from what one instance saw.
-    FileSettingsStore first(settingsPath());
-    FileSettingsStore second(settingsPath());
-    first.writeInteger(QStringLiteral("A"), 1);
-    second.writeString(QStringLiteral("B"), QStringLiteral("two"));
-    first.writeInteger(QStringLiteral("C"), 3);
-    second.writeString(QStringLiteral("B"), QStringLiteral("deux"));
+    // Two instances open at once, as two runs of the program might be: each
+    // flush must start from what is in the file, not from what its instance saw,
+    // and change only what its instance wrote.
+    for (const bool fileAtStart : {false, true}) {
+        if (fileAtStart)
+            writeFile(settingsPath(), R"({"KEPT": 0, "GONE": 1})");
+        else
+            QFile::remove(settingsPath());
+        FileSettingsStore first(settingsPath());
+        FileSettingsStore second(settingsPath());
+        first.writeInteger(QStringLiteral("A"), 1);
+        second.writeString(QStringLiteral("B"), QStringLiteral("two"));
+        first.writeInteger(QStringLiteral("C"), 3);
+        second.writeString(QStringLiteral("B"), QStringLiteral("deux"));
+        second.remove(QStringLiteral("GONE"));
+        first.flush();
+        second.flush();
+        first.writeInteger(QStringLiteral("C"), 4);
+        first.flush();
 
-    const FileSettingsStore fresh(settingsPath());
-    QCOMPARE(shown(fresh.readInteger(QStringLiteral("A"))), QVariant(1));
-    QCOMPARE(shown(fresh.readString(QStringLiteral("B"))), QVariant(QStringLiteral("deux")));
-    QCOMPARE(shown(fresh.readInteger(QStringLiteral("C"))), QVariant(3));
-    QCOMPARE(shown(first.readString(QStringLiteral("B"))), QVariant(QStringLiteral("deux")));
+        const FileSettingsStore fresh(settingsPath());
+        QCOMPARE(shown(fresh.readInteger(QStringLiteral("A"))), QVariant(1));
+        QCOMPARE(shown(fresh.readString(QStringLiteral("B"))), QVariant(QStringLiteral("deux")));
+        QCOMPARE(shown(fresh.readInteger(QStringLiteral("C"))), QVariant(4));
+        QCOMPARE(shown(fresh.readInteger(QStringLiteral("GONE"))), QVariant());
+        QCOMPARE(shown(fresh.readInteger(QStringLiteral("KEPT"))), fileAtStart ? QVariant(0) : QVariant());
+        // After its flush an instance reads what it found in the file too.
+        QCOMPARE(shown(first.readString(QStringLiteral("B"))), QVariant(QStringLiteral("deux")));
+    }
 }
 
 void SettingsStoreTest::removeDeletesOnlyThatValue()
 {
-    FileSettingsStore store(settingsPath());
-    store.writeInteger(QStringLiteral("A"), 1);
-    store.writeString(QStringLiteral("B"), QStringLiteral("b"));
-    FileSettingsStore(settingsPath()).remove(QStringLiteral("A"));
+    inOneRun(settingsPath(), [](SettingsStore& run) {
+        run.writeInteger(QStringLiteral("A"), 1);
+        run.writeString(QStringLiteral("B"), QStringLiteral("b"));
+    });
+    inOneRun(settingsPath(), [](SettingsStore& run) { run.remove(QStringLiteral("A")); });
 
     const FileSettingsStore fresh(settingsPath());
     QCOMPARE(shown(fresh.readInteger(QStringLiteral("A"))), QVariant());
@@ -279,6 +362,7 @@ void SettingsStoreTest::fileIsReplacedWhole()
 {
     FileSettingsStore store(settingsPath());
     store.writeString(QStringLiteral("A"), QStringLiteral("old"));
+    store.flush();
     const QByteArray before = contentsOf(settingsPath());
 
     // A reader that opened the file before a write still sees the whole old file:
@@ -287,8 +371,11 @@ void SettingsStoreTest::fileIsReplacedWhole()
     QFile reader(settingsPath());
     if (canReplaceOpenFile)
         QVERIFY(reader.open(QIODevice::ReadOnly));
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 20; ++i) {
         store.writeInteger(QStringLiteral("N%1").arg(i), i);
+        store.flush();
+    }
+    QCOMPARE(store.fileWrites(), 21);
     if (canReplaceOpenFile)
         QCOMPARE(reader.readAll(), before);
 
@@ -321,6 +408,7 @@ void SettingsStoreTest::availability()
     FileSettingsStore store(settingsPath());
     QCOMPARE(store.isAvailable(), available);
     store.writeInteger(QStringLiteral("B"), 2);
+    store.flush();
     QCOMPARE(shown(FileSettingsStore(settingsPath()).readInteger(QStringLiteral("B"))),
              available ? QVariant(2) : QVariant());
     if (available)

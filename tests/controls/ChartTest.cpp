@@ -3,6 +3,7 @@
 #include "controls/ChartDecimator.h"
 #include "controls/ChartRange.h"
 #include "controls/LineChart.h"
+#include "controls/TimeAxisTicks.h"
 #include "data/DataSet.h"
 #include "data/Database.h"
 #include "data/DateTime.h"
@@ -12,7 +13,8 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
-#include <QDateTimeAxis>
+#include <QCategoryAxis>
+#include <QValueAxis>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -21,6 +23,7 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,14 +70,14 @@ QLineSeries* lineOf(const LineChart& chart)
     return qobject_cast<QLineSeries*>(chart.chart()->series().value(0));
 }
 
-QDateTimeAxis* dateAxisOf(const LineChart& chart)
+QCategoryAxis* timeAxisOf(const LineChart& chart)
 {
-    return qobject_cast<QDateTimeAxis*>(chart.chart()->axes(Qt::Horizontal).value(0));
+    return qobject_cast<QCategoryAxis*>(chart.chart()->axes(Qt::Horizontal).value(0));
 }
 
-qreal msecsOf(double days)
+QValueAxis* valueAxisOf(const LineChart& chart)
 {
-    return qreal(DateTime(days).toQDateTime().toMSecsSinceEpoch());
+    return qobject_cast<QValueAxis*>(chart.chart()->axes(Qt::Vertical).value(0));
 }
 
 bool isAscending(const QVector<QPointF>& points)
@@ -129,6 +132,12 @@ bool near(double a, double b)
 {
     return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(b));
 }
+
+// The default locale for one test, back to the system's however the test ends.
+struct DefaultLocale {
+    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(QLocale::system()); }
+};
 
 // Moments 100..200, values 0..50: the numbers below can be followed by hand.
 ChartRange hundredDaysFiftyUnits()
@@ -388,6 +397,226 @@ private Q_SLOTS:
             QVERIFY(std::isfinite(range.axis(a).span()));
     }
 
+    // A reset and zoom is the chart's own view: new data is shown alike until the user steps by hand.
+    void resetAndZoom_showsNewDataAlikeUntilAStepByHand_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<bool>("follows");
+        QTest::newRow("no step") << QString() << 0.0 << true;
+        QTest::newRow("zoom in by hand") << "zoom" << 110.0 << false;
+        QTest::newRow("zoom out by hand") << "zoom" << 90.0 << false;
+        QTest::newRow("earlier by hand") << "horizontal" << -5.0 << false;
+        QTest::newRow("higher by hand") << "vertical" << 5.0 << false;
+        QTest::newRow("a refused zoom changes nothing") << "zoom" << 200.0 << true;
+        QTest::newRow("reset and zoom after a step") << "reset" << 90.0 << true;
+        QTest::newRow("a plain reset follows the data unzoomed") << "plain reset" << 0.0 << false;
+    }
+    void resetAndZoom_showsNewDataAlikeUntilAStepByHand()
+    {
+        QFETCH(QString, step);
+        QFETCH(double, percent);
+        QFETCH(bool, follows);
+        ChartRange range = hundredDaysFiftyUnits();
+        range.resetAndZoom(90);
+        QVERIFY(range.followsData());
+        if (step == QLatin1String("zoom")) {
+            range.zoom(percent);
+        } else if (step == QLatin1String("horizontal")) {
+            range.shiftHorizontal(percent);
+        } else if (step == QLatin1String("vertical")) {
+            range.shiftVertical(percent);
+        } else if (step == QLatin1String("reset")) {
+            range.zoom(110);
+            range.resetAndZoom(percent);
+        } else if (step == QLatin1String("plain reset")) {
+            range.reset();
+        }
+        QCOMPARE(range.followsData(), follows);
+        const ChartRange before = range;
+
+        range.setDataExtent(300, 400, 10, 20);
+        if (follows) {
+            COMPARE_AXIS(range, ChartAxis::Bottom, 290, 410);
+            COMPARE_AXIS(range, ChartAxis::Top, 290, 410);
+            COMPARE_AXIS(range, ChartAxis::Left, 9, 21);
+            COMPARE_AXIS(range, ChartAxis::Right, 9, 21);
+            range.clearData(); // no points: the empty chart's moments, zoomed alike
+            COMPARE_AXIS(range, ChartAxis::Bottom, -0.1, 1.1);
+            COMPARE_AXIS(range, ChartAxis::Left, -0.1, 1.1);
+        } else if (step == QLatin1String("plain reset")) {
+            COMPARE_AXIS(range, ChartAxis::Bottom, 300, 400);
+            COMPARE_AXIS(range, ChartAxis::Left, 10, 20);
+        } else {
+            for (ChartAxis a : kAxes)
+                QCOMPARE(range.axis(a), before.axis(a));
+        }
+    }
+
+    void emptyChart_showsTheMomentsSetForIt()
+    {
+        ChartRange range;
+        range.setEmptyExtent(45010, 45000); // either order
+        COMPARE_AXIS(range, ChartAxis::Bottom, 45000, 45010);
+        COMPARE_AXIS(range, ChartAxis::Top, 45000, 45010);
+        COMPARE_AXIS(range, ChartAxis::Left, 0, 1);
+        range.resetAndZoom(90);
+        COMPARE_AXIS(range, ChartAxis::Bottom, 44999, 45011);
+
+        // With points the points decide; once they are gone, the moments set come back.
+        range.setDataExtent(45003, 45004, 8, 9);
+        COMPARE_AXIS(range, ChartAxis::Bottom, 45002.9, 45004.1);
+        range.setEmptyExtent(46000, 46010);
+        COMPARE_AXIS(range, ChartAxis::Bottom, 45002.9, 45004.1);
+        range.clearData();
+        COMPARE_AXIS(range, ChartAxis::Bottom, 45999, 46011);
+        QVERIFY(!range.hasData());
+    }
+
+    // --- Marks along the time axis ---
+
+    // Labels 7 pixels a character (their widest line), on a plot 700 pixels wide.
+    void timeTicks_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QDateTime>("from");
+        QTest::addColumn<QDateTime>("to");
+        QTest::addColumn<QList<QDateTime>>("moments");
+        QTest::addColumn<QStringList>("labels");
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QLocale american(QLocale::English, QLocale::UnitedStates);
+        const auto at = [](int y, int m, int d, int h = 0, int min = 0, int s = 0) {
+            return QDateTime(QDate(y, m, d), QTime(h, min, s));
+        };
+
+        QTest::newRow("a month: weeks from Monday")
+            << german << at(2026, 11, 11) << at(2026, 12, 11, 23, 59, 59)
+            << QList<QDateTime>{at(2026, 11, 16), at(2026, 11, 23), at(2026, 11, 30), at(2026, 12, 7)}
+            << QStringList{"16.11.2026", "23.11.2026", "30.11.2026", "07.12.2026"};
+        QTest::newRow("a month: weeks from Sunday")
+            << american << at(2026, 11, 11) << at(2026, 12, 11, 23, 59, 59)
+            << QList<QDateTime>{at(2026, 11, 15), at(2026, 11, 22), at(2026, 11, 29), at(2026, 12, 6)}
+            << QStringList{"11/15/2026", "11/22/2026", "11/29/2026", "12/6/2026"};
+        QTest::newRow("two days: every twelve hours, dates at midnight")
+            << german << at(2026, 12, 10) << at(2026, 12, 12)
+            << QList<QDateTime>{at(2026, 12, 10), at(2026, 12, 10, 12), at(2026, 12, 11), at(2026, 12, 11, 12),
+                                at(2026, 12, 12)}
+            << QStringList{"00:00\n10.12.2026", "12:00", "00:00\n11.12.2026", "12:00", "00:00\n12.12.2026"};
+        QTest::newRow("hours: even hours, the date on the first")
+            << german << at(2026, 12, 10, 7, 20) << at(2026, 12, 10, 15, 50)
+            << QList<QDateTime>{at(2026, 12, 10, 8), at(2026, 12, 10, 10), at(2026, 12, 10, 12), at(2026, 12, 10, 14)}
+            << QStringList{"08:00\n10.12.2026", "10:00", "12:00", "14:00"};
+        QTest::newRow("half an hour: ten minutes")
+            << german << at(2026, 12, 10, 10, 5) << at(2026, 12, 10, 10, 35)
+            << QList<QDateTime>{at(2026, 12, 10, 10, 10), at(2026, 12, 10, 10, 20), at(2026, 12, 10, 10, 30)}
+            << QStringList{"10:10\n10.12.2026", "10:20", "10:30"};
+        QTest::newRow("seconds, with seconds shown")
+            << german << at(2026, 12, 10, 10, 0, 0) << at(2026, 12, 10, 10, 0, 20)
+            << QList<QDateTime>{at(2026, 12, 10, 10), at(2026, 12, 10, 10, 0, 5), at(2026, 12, 10, 10, 0, 10),
+                                at(2026, 12, 10, 10, 0, 15), at(2026, 12, 10, 10, 0, 20)}
+            << QStringList{"10:00:00\n10.12.2026", "10:00:05", "10:00:10", "10:00:15", "10:00:20"};
+        QTest::newRow("a year: every other month")
+            << german << at(2026, 1, 15) << at(2027, 1, 20)
+            << QList<QDateTime>{at(2026, 3, 1), at(2026, 5, 1),  at(2026, 7, 1),
+                                at(2026, 9, 1), at(2026, 11, 1), at(2027, 1, 1)}
+            << QStringList{"Mär 2026", "Mai 2026", "Jul 2026", "Sep 2026", "Nov 2026", "Jan 2027"};
+        QList<QDateTime> years;
+        QStringList yearLabels;
+        for (int y = 2020; y <= 2030; ++y) {
+            years << at(y, 1, 1);
+            yearLabels << QString::number(y);
+        }
+        QTest::newRow("ten years") << german << at(2020, 1, 1) << at(2030, 1, 1) << years << yearLabels;
+        QList<QDateTime> millennia;
+        QStringList millenniumLabels;
+        for (int y = 1000; y <= 9000; y += 1000) {
+            millennia << at(y, 1, 1);
+            millenniumLabels << QString::number(y);
+        }
+        QTest::newRow("the whole calendar")
+            << german << at(1, 1, 1) << at(9999, 12, 31) << millennia << millenniumLabels;
+    }
+    void timeTicks()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QDateTime, from);
+        QFETCH(QDateTime, to);
+        QFETCH(QList<QDateTime>, moments);
+        QFETCH(QStringList, labels);
+        const auto width = [](const QString& label) {
+            qsizetype widest = 0;
+            for (const QString& line : label.split(u'\n'))
+                widest = std::max(widest, line.size());
+            return 7.0 * widest;
+        };
+        const QVector<TimeTick> ticks = TimeAxisTicks::place(DateTime::fromQDateTime(from).days(),
+                                                             DateTime::fromQDateTime(to).days(), 700, width, locale);
+        QList<QDateTime> placed;
+        QStringList placedLabels;
+        for (const TimeTick& tick : ticks) {
+            placed << DateTime(tick.moment).toQDateTime();
+            placedLabels << tick.label;
+        }
+        QCOMPARE(placedLabels, labels);
+        QCOMPARE(placed, moments);
+    }
+
+    // Whatever the range and width: marks in order, inside the range, at round moments, labels that fit.
+    void timeTicks_anyRange()
+    {
+        QRandomGenerator random(7);
+        const QLocale locale(QLocale::Russian, QLocale::Russia);
+        const auto width = [](const QString& label) {
+            qsizetype widest = 0;
+            for (const QString& line : label.split(u'\n'))
+                widest = std::max(widest, line.size());
+            return 6.5 * widest;
+        };
+        for (int i = 0; i < 2000; ++i) {
+            const double from = 40000 + random.bounded(10000.0);
+            const double span = std::pow(10.0, random.bounded(9.0) - 5.0); // about a second to thirty years
+            const double pixels = 100 + random.bounded(1900.0);
+            const QVector<TimeTick> ticks = TimeAxisTicks::place(from, from + span, pixels, width, locale);
+            double widest = 0;
+            for (qsizetype t = 0; t < ticks.size(); ++t) {
+                const TimeTick& tick = ticks[t];
+                const double slack = 1e-3 / 86400; // a millisecond
+                QVERIFY(tick.moment >= from - slack && tick.moment <= from + span + slack);
+                QVERIFY(t == 0 || tick.moment > ticks[t - 1].moment);
+                const QTime time = DateTime(tick.moment).time();
+                QCOMPARE(time.msec(), 0);
+                if (!tick.label.contains(u':')) // a date, a month or a year: midnight
+                    QCOMPARE(time, QTime(0, 0));
+                widest = std::max(widest, width(tick.label));
+            }
+            QVERIFY((ticks.size() + 1) * (widest + TimeAxisTicks::kGap) <= pixels);
+            // A range of some days on a common plot always gets some marks.
+            if (span > 2 && pixels > 600)
+                QVERIFY2(ticks.size() >= 2, qPrintable(QStringLiteral("%1 days, %2 px").arg(span).arg(pixels)));
+        }
+    }
+
+    void timeTicks_nothingToMark_data()
+    {
+        QTest::addColumn<double>("from");
+        QTest::addColumn<double>("to");
+        QTest::addColumn<double>("pixels");
+        QTest::newRow("an empty range") << 45000.0 << 45000.0 << 700.0;
+        QTest::newRow("a range turned round") << 45001.0 << 45000.0 << 700.0;
+        QTest::newRow("not a number") << kNaN << 45000.0 << 700.0;
+        QTest::newRow("infinite") << 45000.0 << kInf << 700.0;
+        QTest::newRow("no width") << 45000.0 << 45030.0 << 0.0;
+        QTest::newRow("too narrow for any label") << 45000.0 << 45030.0 << 50.0;
+    }
+    void timeTicks_nothingToMark()
+    {
+        QFETCH(double, from);
+        QFETCH(double, to);
+        QFETCH(double, pixels);
+        const auto width = [](const QString& label) { return 7.0 * label.size(); };
+        QVERIFY(TimeAxisTicks::place(from, to, pixels, width).isEmpty());
+    }
+
     // --- Thinning ---
 
     void decimation_data()
@@ -507,15 +736,74 @@ private Q_SLOTS:
         chart.resize(600, 300);
         chart.setPoints(input);
         QCOMPARE(chart.points(), inOrder);
-        // Few points: every one reaches the line, as moments on the date axis.
-        const QList<QPointF> onLine = lineOf(chart)->points();
-        QCOMPARE(onLine.size(), inOrder.size());
-        for (qsizetype i = 0; i < onLine.size(); ++i)
-            QCOMPARE(onLine[i], QPointF(msecsOf(inOrder[i].x()), inOrder[i].y()));
+        // Few points: every one reaches the line, in days along the time axis.
+        QCOMPARE(lineOf(chart)->points(), QList<QPointF>(inOrder.cbegin(), inOrder.cend()));
         if (!inOrder.isEmpty()) {
-            QCOMPARE(dateAxisOf(chart)->min(), DateTime(inOrder.front().x()).toQDateTime());
-            QCOMPARE(dateAxisOf(chart)->max(), DateTime(inOrder.back().x()).toQDateTime());
+            QCOMPARE(timeAxisOf(chart)->min(), inOrder.front().x());
+            QCOMPARE(timeAxisOf(chart)->max(), inOrder.back().x());
         }
+    }
+
+    // The bottom axis marks round moments and says what they are.
+    void chart_marksRoundMoments()
+    {
+        const DefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
+        LineChart chart;
+        chart.setLocale(QLocale());
+        // A month of measurements at odd moments: the axis must not inherit their times of day.
+        chart.setPoints(noisyLine(40, 46000.9375, 46030.4));
+        chart.resetAndZoom(90);
+        showAt(chart, QSize(800, 300));
+        QCategoryAxis* axis = timeAxisOf(chart);
+        QVERIFY(axis);
+        QCOMPARE(axis->labelsPosition(), QCategoryAxis::AxisLabelsPositionOnValue);
+        const QVector<TimeTick>& ticks = chart.ticks();
+        QVERIFY2(ticks.size() >= 3, qPrintable(QString::number(ticks.size())));
+        const QStringList categories = axis->categoriesLabels();
+        QCOMPARE(categories.size(), ticks.size());
+        for (qsizetype i = 0; i < ticks.size(); ++i) {
+            const QDateTime moment = DateTime(ticks[i].moment).toQDateTime();
+            QCOMPARE(moment.time(), QTime(0, 0));
+            QCOMPARE(ticks[i].label, QLocale().toString(moment.date(), QStringLiteral("dd.MM.yyyy")));
+            QCOMPARE(axis->endValue(categories[i]), ticks[i].moment);
+            QVERIFY(ticks[i].moment >= axis->min() && ticks[i].moment <= axis->max());
+        }
+        QCOMPARE(axis->startValue(categories.front()), axis->min());
+
+        // Two days on a wide plot: marks within the day, the same time on two days is two marks.
+        chart.resize(1600, 300);
+        chart.setPoints(noisyLine(10, 46000, 46002));
+        QTRY_VERIFY(chart.drawnColumns() > 1400);
+        QStringList labels;
+        for (const TimeTick& tick : chart.ticks()) {
+            QCOMPARE(DateTime(tick.moment).time().minute(), 0);
+            labels << tick.label;
+        }
+        QVERIFY(labels.front().contains(u'\n')); // the date under the first time
+        QVERIFY2(QSet<QString>(labels.begin(), labels.end()).size() < labels.size(), qPrintable(labels.join('|')));
+        QCOMPARE(timeAxisOf(chart)->categoriesLabels().size(), labels.size());
+    }
+
+    void chart_withoutPointsShowsTheMomentsSetForItAndNoValues()
+    {
+        LineChart chart;
+        const double first = 46000, last = 46030 + 86399.0 / 86400; // a month to its last second
+        chart.setEmptyRange(first, last);
+        chart.resetAndZoom(90);
+        showAt(chart, QSize(800, 300));
+        const double margin = (last - first) / 10;
+        COMPARE_AXIS(chart.range(), ChartAxis::Bottom, first - margin, last + margin);
+        QCOMPARE(timeAxisOf(chart)->min(), first - margin);
+        QVERIFY(!chart.ticks().isEmpty());
+        QVERIFY(!valueAxisOf(chart)->labelsVisible());
+
+        // The first point shows at once, with its value.
+        chart.setPoints({QPointF(46010.5, 8.2)});
+        QVERIFY(valueAxisOf(chart)->labelsVisible());
+        QVERIFY(chart.range().followsData());
+        COMPARE_AXIS(chart.range(), ChartAxis::Bottom, 46010.5 - 0.6, 46010.5 + 0.6);
+        COMPARE_AXIS(chart.range(), ChartAxis::Left, 8.2 - 0.41 * 1.2, 8.2 + 0.41 * 1.2);
+        QCOMPARE(lineOf(chart)->count(), 1);
     }
 
     void chart_drawsNoMoreThanThePlotShows()
@@ -657,7 +945,7 @@ private Q_SLOTS:
         QCOMPARE(spy.count(), 1);
     }
 
-    // However often the buttons are clicked, the date axis shows real dates in order.
+    // However often the buttons are clicked, the time axis shows real moments in order.
     void chart_repeatedZoomKeepsTheDateAxisUsable_data()
     {
         QTest::addColumn<double>("percent");
@@ -669,12 +957,16 @@ private Q_SLOTS:
         QFETCH(double, percent);
         LineChart chart;
         chart.setPoints(noisyLine(30, 45000, 45030));
+        chart.resize(600, 300);
         for (int i = 0; i < 400; ++i)
             chart.zoom(percent);
-        const QDateTimeAxis* axis = dateAxisOf(chart);
-        QVERIFY(axis->min().isValid() && axis->max().isValid());
+        const QCategoryAxis* axis = timeAxisOf(chart);
         QVERIFY(axis->min() < axis->max());
-        QVERIFY(axis->min().date().year() >= 1 && axis->max().date().year() <= 9999);
+        QVERIFY(DateTime(axis->min()).date().year() >= 1 && DateTime(axis->max()).date().year() <= 9999);
+        for (const TimeTick& tick : chart.ticks()) {
+            QVERIFY(tick.moment >= axis->min() && tick.moment <= axis->max());
+            QVERIFY(!tick.label.isEmpty());
+        }
     }
 
     // --- The enlarged chart ---

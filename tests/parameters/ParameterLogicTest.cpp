@@ -131,6 +131,24 @@ private Q_SLOTS:
         QCOMPARE(period.to.toQDateTime(), to);
     }
 
+    void emptyChartPeriod_isThePickersDays_data()
+    {
+        QTest::addColumn<QDateTime>("first");
+        QTest::addColumn<QDateTime>("last");
+        const QDateTime a(QDate(2026, 12, 1), QTime(15, 30));
+        const QDateTime b(QDate(2026, 12, 11), QTime(9, 0));
+        QTest::newRow("in order") << a << b;
+        QTest::newRow("last day first") << b << a;
+    }
+    void emptyChartPeriod_isThePickersDays()
+    {
+        QFETCH(QDateTime, first);
+        QFETCH(QDateTime, last);
+        const HistoryPeriod shown = EmptyChartPeriod(DateTime::fromQDateTime(first), DateTime::fromQDateTime(last));
+        QCOMPARE(shown.from.toQDateTime(), QDateTime(QDate(2026, 12, 1), QTime(0, 0)));
+        QCOMPARE(shown.to.toQDateTime(), QDateTime(QDate(2026, 12, 11), QTime(23, 59, 59)));
+    }
+
     void addMeasurement_writesJournalAsAskedAndHistoryFollows()
     {
         FreshDatabase fresh;

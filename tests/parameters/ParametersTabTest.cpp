@@ -6,6 +6,7 @@
 #include "controls/LabeledEdit.h"
 #include "controls/LineChart.h"
 #include "controls/MemoEdit.h"
+#include "controls/ChartRange.h"
 #include "controls/SpinButtonPair.h"
 #include "controls/TimePicker.h"
 #include "data/DataSet.h"
@@ -14,13 +15,16 @@
 #include "parameters/ParametersTab.h"
 
 #include <QAccessible>
+#include <QAbstractAxis>
 #include <QAction>
+#include <QChart>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 
 // The parameters tab in a running main window: entering measurements, the
 // journal sentence, the history period.
@@ -191,6 +195,72 @@ private Q_SLOTS:
         QCOMPARE(history->count(), 0);
     }
 
+    // The chart shows what the history holds after every re-run, unless the user has zoomed or shifted it.
+    void chart_followsTheHistoryUntilMovedByHand()
+    {
+        LineChart* chart = tab->DBChart1;
+        const auto shown = [chart] { return chart->range().axis(ChartAxis::Bottom); };
+        const auto values = [chart] { return chart->range().axis(ChartAxis::Left); };
+        QVERIFY(chart->points().isEmpty());
+
+        // The first measurement of a parameter shows at once, with a margin around it.
+        tab->BitBtn17->click();
+        const double first = f->clock.now().days();
+        QCOMPARE(chart->points().size(), 1);
+        QVERIFY(qAbs(shown().min - (first - 0.6)) < 1e-6 && qAbs(shown().max - (first + 0.6)) < 1e-6);
+        QVERIFY(qAbs(values().min - (7 - 0.42)) < 1e-9 && qAbs(values().max - (7 + 0.42)) < 1e-9);
+
+        // Zoomed by hand: the next measurement leaves the range as the user set it.
+        tab->BitBtn7->click();
+        const ChartAxisRange zoomed = shown();
+        f->clock.set(f->clock.now().addHours(2));
+        tab->RxCalcEdit1->setValue(9);
+        tab->BitBtn17->click();
+        QCOMPARE(chart->points().size(), 2);
+        QCOMPARE(shown(), zoomed);
+
+        // "100%" gives the chart back its own view, which the next change follows again.
+        tab->BitBtn9->click();
+        f->prompter.answerNext(true);
+        tab->N7->trigger(); // the newest, 9, goes
+        QCOMPARE(chart->points().size(), 1);
+        QVERIFY(qAbs(values().max - (7 + 0.42)) < 1e-9);
+
+        // Shifted by hand: kept too.
+        tab->SpeedButton5->click();
+        const ChartAxisRange shifted = values();
+        f->clock.set(f->clock.now().addHours(2));
+        tab->BitBtn17->click();
+        QCOMPARE(values(), shifted);
+    }
+
+    // Without measurements the chart shows the period's days and no values.
+    void chart_withoutMeasurementsShowsThePeriod()
+    {
+        LineChart* chart = tab->DBChart1;
+        const auto shown = [chart] { return chart->range().axis(ChartAxis::Bottom); };
+        const auto isPeriodWithMargins = [&](QDate first, QDate last) {
+            const double from = DateTime::fromDate(first).days();
+            const double to = DateTime::fromDate(last.addDays(1)).days() - 1.0 / 86400;
+            const double margin = (to - from) / 10;
+            return qAbs(shown().min - (from - margin)) < 1e-6 && qAbs(shown().max - (to + margin)) < 1e-6;
+        };
+        QVERIFY(history->isEmpty());
+        QVERIFY(isPeriodWithMargins(QDate(2026, 11, 11), QDate(2026, 12, 11)));
+        QVERIFY(!chart->chart()->axes(Qt::Vertical).value(0)->labelsVisible());
+        QVERIFY(!chart->ticks().isEmpty());
+
+        tab->DateTimePicker9->setDate(QDate(2026, 12, 1));
+        QVERIFY(isPeriodWithMargins(QDate(2026, 12, 1), QDate(2026, 12, 11)));
+        // The whole history spans the calendar: the pickers' days stand in for it.
+        tab->CheckBox5->click();
+        QVERIFY(isPeriodWithMargins(QDate(2026, 12, 1), QDate(2026, 12, 11)));
+        // Days in either order.
+        tab->CheckBox5->click();
+        tab->DateTimePicker9->setDate(QDate(2026, 12, 20));
+        QVERIFY(isPeriodWithMargins(QDate(2026, 12, 11), QDate(2026, 12, 20)));
+    }
+
     void noParameters_disablesAdding()
     {
         MainWindowFixture empty;
@@ -227,6 +297,31 @@ private Q_SLOTS:
         QCOMPARE(titles,
                  QStringList({QStringLiteral("Значение"), QStringLiteral("Дата"), QStringLiteral("Комментарий")}));
         QCOMPARE(table->rowCount(), 1);
+    }
+
+    // Any stored number of days is the period at start: the settings window's limits do not apply here.
+    void storedPeriod_isUsedAsItIs_data()
+    {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QDate>("firstDay");
+        QTest::newRow("none: today only") << 0 << QDate(2026, 12, 11);
+        QTest::newRow("negative: the first day after the last") << -5 << QDate(2026, 12, 16);
+        QTest::newRow("long") << 50000 << QDate(2026, 12, 11).addDays(-50000);
+    }
+    void storedPeriod_isUsedAsItIs()
+    {
+        QFETCH(int, days);
+        QFETCH(QDate, firstDay);
+        MainWindowFixture other;
+        other.clock.set(f->clock.now());
+        other.database.exec(QStringLiteral("INSERT INTO MEASURES (ID, REF_P_TYPE, \"VALUE\", \"WHEN\", \"COMMENT\") "
+                                           "VALUES (1, (SELECT MIN(ID) FROM p_type), 7, %1, '')")
+                                .arg(f->clock.now().days(), 0, 'f', 6));
+        other.settings->writeInteger(QStringLiteral("WATTERPARAMETERSPERIOD"), days);
+        TMainForm& form = other.show();
+        QCOMPARE(form.TabSheet1->DateTimePicker9->date(), firstDay);
+        QCOMPARE(form.TabSheet1->DateTimePicker10->date(), QDate(2026, 12, 11));
+        QCOMPARE(form.data().MeasuresQuery.count(), days >= 0 ? 1 : 0);
     }
 
     void storedOptions_applyAtStart()

@@ -39,6 +39,8 @@ public:
     void writeInteger(const QString& name, int value) override { setRaw(name, QVariant(value)); }
     void writeString(const QString& name, const QString& value) override { setRaw(name, QVariant(value)); }
     void remove(const QString& name) override { m_values.remove(name); }
+    // Memory is where these values are stored: nothing is held back.
+    void flush() override {}
 
     using SettingsStore::readInteger;
 
