@@ -13,6 +13,7 @@
 #include "journal/AquariumJournal.h"
 #include "journal/JournalTab.h"
 #include "journal/PhotoContext.h"
+#include "journal/PhotoField.h"
 #include "parameters/Measurements.h"
 #include "parameters/ParametersTab.h"
 #include "photos/PictureQueue.h"
@@ -396,6 +397,8 @@ void TMainForm::firstShowing()
         m_services.prompter.showMessage(GetLanguageWord(1026));
 
     m_photosFolder = ProgramFolders::establishPhotosFolder(store, m_services.programFolder);
+    // The journal's newest entry was shown before the folder was known.
+    TabSheet8->photoField->showPreview();
     store.writeString(QStringLiteral("BASEPATH"), m_services.programFolder);
 
     if (store.isAvailable()) {

@@ -30,12 +30,15 @@ public:
     void ClearClick();
     void CopyClick();
 
+    // Shows the field's photo again: a bare name is looked up in the photos
+    // folder as it is now (the folder is known only from the first showing).
+    void showPreview();
+
 Q_SIGNALS:
     // The reference or its preview changed: the owner enables its save button.
     void changed();
 
 private:
-    void showPreview();
     // The decoded picture, or the failure image when it could not be decoded.
     void showDecoded(const QImage& picture);
 

@@ -272,6 +272,22 @@ private Q_SLOTS:
         QVERIFY(journal->Image3->image().pixelColor(10, 10).blue() > 200);
     }
 
+    // The list opens before the photos folder is read at the first showing;
+    // the newest entry's photo, stored by its bare name, is found there then.
+    void photo_bareNameOfTheNewestEntryFoundAtStart()
+    {
+        MainWindowFixture fixture;
+        QVERIFY(QDir().mkpath(fixture.database.folder() + QStringLiteral("Photos")));
+        writePicture(fixture.database.folder() + QStringLiteral("Photos/newest.jpg"), Qt::blue);
+        fixture.database.exec(QStringLiteral("INSERT INTO JOURNAL (ID, EVENTTIME, EVENTMEMO, PHOTOFILE) VALUES "
+                                             "(1, 46001, 'newest', 'newest.jpg')"));
+        TMainForm& form = fixture.show();
+        QVERIFY(form.pictures().waitUntilIdle());
+        QCOMPARE(form.TabSheet8->FilenameEdit3->fileName(), QStringLiteral("newest.jpg"));
+        QVERIFY(form.TabSheet8->Image3->image() != form.WrongWayImage);
+        QVERIFY(form.TabSheet8->Image3->image().pixelColor(10, 10).blue() > 200);
+    }
+
     // A photo cleared while its preview is decoded leaves the no-picture
     // image; moving on to another photo shows that one only.
     void photo_newerChoiceWins()
