@@ -28,7 +28,7 @@ void drawFish(QPainter& p, const QPointF& centre, double length, const QColor& c
     p.restore();
 }
 
-QImage framedText(const QSize& size, const QColor& background, const QColor& ink, const QString& text)
+QImage framed(const QSize& size, const QColor& background, const QColor& ink)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(background);
@@ -36,10 +36,6 @@ QImage framedText(const QSize& size, const QColor& background, const QColor& ink
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(ink, 2));
     p.drawRect(QRectF(image.rect()).adjusted(1, 1, -1, -1));
-    QFont font = p.font();
-    font.setPixelSize(qMax(10, size.height() / 8));
-    p.setFont(font);
-    p.drawText(image.rect(), Qt::AlignCenter | Qt::TextWordWrap, text);
     return image;
 }
 
@@ -86,12 +82,33 @@ QImage splash(const QSize& size)
 
 QImage noImage(const QSize& size)
 {
-    return framedText(size, QColor(235, 235, 235), QColor(140, 140, 140), QStringLiteral("No image"));
+    // A picture without words, so it reads the same in every interface language:
+    // an empty photo frame with a mountain and a sun, drawn faintly.
+    const QColor ink(150, 150, 150);
+    QImage image = framed(size, QColor(235, 235, 235), ink);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(ink, qMax(2, size.width() / 60), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    const QRectF frame =
+        QRectF(image.rect())
+            .adjusted(size.width() * 0.3, size.height() * 0.28, -size.width() * 0.3, -size.height() * 0.28);
+    p.drawRect(frame);
+    QPainterPath mountains;
+    mountains.moveTo(frame.left(), frame.bottom());
+    mountains.lineTo(frame.left() + frame.width() * 0.35, frame.top() + frame.height() * 0.45);
+    mountains.lineTo(frame.left() + frame.width() * 0.55, frame.top() + frame.height() * 0.7);
+    mountains.lineTo(frame.left() + frame.width() * 0.75, frame.top() + frame.height() * 0.5);
+    mountains.lineTo(frame.right(), frame.bottom());
+    p.drawPath(mountains);
+    const double sun = frame.height() * 0.12;
+    p.drawEllipse(QPointF(frame.left() + frame.width() * 0.75, frame.top() + frame.height() * 0.25), sun, sun);
+    return image;
 }
 
 QImage wrongWay(const QSize& size)
 {
-    QImage image = framedText(size, QColor(255, 235, 235), QColor(190, 40, 40), QString());
+    QImage image = framed(size, QColor(255, 235, 235), QColor(190, 40, 40));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(190, 40, 40), qMax(3, size.width() / 25)));

@@ -306,6 +306,8 @@ QString TMainForm::GetLanguageWord(int identifier)
 
 void TMainForm::MakeLanguage()
 {
+    // Qt's own words (the Yes and No of a question, the file chooser) follow too.
+    m_qtTexts.use(currentLanguage());
     m_captions.apply([this](int id) { return GetLanguageWord(id); });
     // The reminder lists compute their unit words per row: read them again.
     m_data->PerRemQuery.close();

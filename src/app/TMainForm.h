@@ -7,6 +7,7 @@
 #include "language/CaptionTable.h"
 #include "language/InterfaceLanguage.h"
 #include "language/LanguageTexts.h"
+#include "language/QtTexts.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -148,6 +149,7 @@ private:
     std::unique_ptr<PhotoContext> m_photoContext;
     std::unique_ptr<MainMenu> m_menu;
     CaptionTable m_captions;
+    QtTexts m_qtTexts;
     ControlValues m_controlValues;
     QString m_photosFolder;
 };

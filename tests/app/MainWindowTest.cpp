@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -218,6 +219,23 @@ private Q_SLOTS:
         form.menu()->N26->trigger();
         form.close();
         QCOMPARE(f->reopenedSettings()->readInteger(QStringLiteral("LANGUAGE")), std::optional<int>(2));
+    }
+
+    // The words Qt shows itself (a question's buttons, the file chooser) follow
+    // the interface language, from Qt's own translations.
+    void qtOwnTexts_followTheLanguage()
+    {
+        const auto yes = [] { return QCoreApplication::translate("QPlatformTheme", "&Yes"); };
+        TMainForm& form = f->show();
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ru.qm")))
+            QSKIP("Qt's translations are not installed");
+        QCOMPARE(yes(), QStringLiteral("&Да"));
+        form.menu()->N26->trigger();
+        QCOMPARE(yes(), QStringLiteral("&Yes"));
+        form.N27Click();
+        QCOMPARE(yes(), QStringLiteral("&Ja"));
+        form.menu()->N25->trigger();
+        QCOMPARE(yes(), QStringLiteral("&Да"));
     }
 
     void missingIdentifier_returnsPreviousTextOfThatLanguage()
