@@ -76,11 +76,11 @@ measure() { # kind extension -> "shown_s peak_kb exit_s|- exit_status photo_size
 echo "program: $exe"
 printf "%-48s %9s %8s %16s %8s %8s\n" "photo" "window s" "peak MB" "Alt+X ends in s" "x start" "x peak"
 base_shown="" base_peak=""
-for spec in "ordinary jpg camera JPEG 4000 x 3000" \
+for photo in "ordinary jpg camera JPEG 4000 x 3000" \
             "progressive jpg progressive JPEG 8000 x 8000, 1000 scans" \
             "png png PNG 14000 x 14000" \
             "gif gif GIF 14100 x 14100"; do
-  read -r kind ext label <<<"$spec"
+  read -r kind ext label <<<"$photo"
   read -r shown peak ended status size <<<"$(measure "$kind" "$ext")"
   label="$label ($size)"
   if [ "$shown" = never ] || [ -z "${shown:-}" ]; then

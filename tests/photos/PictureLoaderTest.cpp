@@ -210,6 +210,21 @@ class PictureLoaderTest : public QObject {
         return image;
     }
 
+    // An empty refusal: the file loads at expected; otherwise it is refused
+    // with an error that says so.
+    void verifyLoadOrRefusal(const QString& path, const QSize& target, const QString& refusal, const QSize& expected)
+    {
+        QString error;
+        const QImage image = quietLoad(path, target, &error);
+        if (refusal.isEmpty()) {
+            QVERIFY2(!image.isNull(), qPrintable(error));
+            QCOMPARE(image.size(), expected);
+        } else {
+            QVERIFY(image.isNull());
+            QVERIFY2(error.contains(refusal), qPrintable(error));
+        }
+    }
+
     static void verifyHalves(const QImage& image, const QColor& left, const QColor& right)
     {
         const int y = image.height() / 2;
@@ -454,15 +469,7 @@ private Q_SLOTS:
         QFETCH(QString, refusal);
         QFETCH(QSize, expected);
         QVERIFY(!file.isEmpty());
-        QString error;
-        const QImage image = quietLoad(write(QStringLiteral("claims.jpg"), file), QSize(100, 100), &error);
-        if (refusal.isEmpty()) {
-            QVERIFY2(!image.isNull(), qPrintable(error));
-            QCOMPARE(image.size(), expected);
-        } else {
-            QVERIFY(image.isNull());
-            QVERIFY2(error.contains(refusal), qPrintable(error));
-        }
+        verifyLoadOrRefusal(write(QStringLiteral("claims.jpg"), file), QSize(100, 100), refusal, expected);
     }
 
     // Showing a picture takes at most PictureLoader::MaxMemory: files whose
@@ -514,15 +521,7 @@ private Q_SLOTS:
         QFETCH(QString, refusal);
         QFETCH(QSize, expected);
         QVERIFY(!file.isEmpty());
-        QString error;
-        const QImage image = quietLoad(write(QStringLiteral("claims"), file), target, &error);
-        if (refusal.isEmpty()) {
-            QVERIFY2(!image.isNull(), qPrintable(error));
-            QCOMPARE(image.size(), expected);
-        } else {
-            QVERIFY(image.isNull());
-            QVERIFY2(error.contains(refusal), qPrintable(error));
-        }
+        verifyLoadOrRefusal(write(QStringLiteral("claims"), file), target, refusal, expected);
     }
 
     // The decoder's work on a JPEG file is bounded, whatever the number of
