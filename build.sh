@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-translations-l10n libgl-dev
-          libsqlite3-dev libjpeg62-turbo-dev clang xvfb xauth fonts-dejavu-core)
+          libsqlite3-dev libjpeg62-turbo-dev clang clang-format xvfb xauth fonts-dejavu-core)
 
 install_missing() {
     local missing=()
@@ -23,6 +23,21 @@ install_missing() {
 build() {
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build build -j"$(nproc)"
+}
+
+check_format() {
+    # Every C++ file of the repository in its one style (.clang-format).
+    if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        echo "Not a git checkout: the format check is skipped"
+        return 0
+    fi
+    local files
+    mapfile -t files < <(git ls-files '*.cpp' '*.h')
+    if ! clang-format --dry-run --Werror "${files[@]}"; then
+        echo "Files above differ from .clang-format: run clang-format -i on them"
+        return 1
+    fi
+    echo "Format check: ${#files[@]} files in style"
 }
 
 fuzz() {
@@ -77,6 +92,7 @@ run)
     ;;
 test)
     install_missing
+    check_format
     build
     fuzz
     # Last, so the test summary closes the output.

@@ -23,5 +23,5 @@ struct AppServices {
     Database::Access databaseAccess = Database::Access::ReadWrite;
     // Where the running program keeps the lock and the socket that make it
     // the only one on its database; empty for the user's runtime folder.
-    QString instanceFolder;
+    QString instanceFolder{};
 };
