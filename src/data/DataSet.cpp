@@ -1,8 +1,7 @@
 #include "data/DataSet.h"
 
 #include "data/DatabaseError.h"
-
-#include <sqlite3.h>
+#include "data/SqliteStatement.h"
 
 DataSet::DataSet(Database& db, QString name, QString sql, QObject* parent)
     : QObject(parent)
@@ -60,13 +59,13 @@ void DataSet::reopen()
 
 void DataSet::readRows()
 {
-    sqlite3_stmt* st = bound();
-    const int columns = sqlite3_column_count(st);
+    SqliteStatement& st = bound();
+    const int columns = st.columnCount();
     QVector<Field> fields;
     fields.reserve(columns + m_computedNames.size());
     for (int c = 0; c < columns; ++c) {
         Field f;
-        f.name = QString::fromUtf8(sqlite3_column_name(st, c));
+        f.name = st.columnName(c);
         fields.push_back(f);
     }
     for (const QString& name : m_computedNames) {
@@ -85,33 +84,13 @@ void DataSet::readRows()
 
     std::vector<std::vector<SqlValue>> rows;
     const int width = int(m_fields.size());
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    while (st.step()) {
         std::vector<SqlValue> row(width);
-        for (int c = 0; c < columns; ++c) {
-            switch (sqlite3_column_type(st, c)) {
-            case SQLITE_INTEGER:
-                row[c] = qint64(sqlite3_column_int64(st, c));
-                break;
-            case SQLITE_FLOAT:
-                row[c] = sqlite3_column_double(st, c);
-                break;
-            case SQLITE_NULL:
-                break;
-            default: {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-                row[c] = QString::fromUtf8(text, sqlite3_column_bytes(st, c));
-            }
-            }
-        }
+        for (int c = 0; c < columns; ++c)
+            row[c] = st.column(c);
         rows.push_back(std::move(row));
     }
-    if (rc != SQLITE_DONE) {
-        const QString message = database().lastError();
-        sqlite3_reset(st);
-        throw DatabaseError(message);
-    }
-    sqlite3_reset(st);
+    st.reset();
     m_rows = std::move(rows);
 
     m_rowOfId.clear();

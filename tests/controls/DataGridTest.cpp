@@ -73,7 +73,7 @@ private Q_SLOTS:
         QVERIFY(!ok);
         QVERIFY(!reachedEnd);
         QCOMPARE(m_prompter.errors.size(), 1);
-        QVERIFY(m_prompter.errors[0].startsWith(QStringLiteral("no such table: NOSUCHTABLE")));
+        QVERIFY(m_prompter.errors[0].startsWith(QStringLiteral("Bad: no such table: NOSUCHTABLE")));
         QVERIFY(m_prompter.errors[0].endsWith(QLatin1Char('.')));
         QVERIFY(guard.run([] {}));
     }

@@ -1,4 +1,5 @@
 #include "FreshDatabase.h"
+#include "MemoryDatabase.h"
 
 #include "data/DataSet.h"
 #include "data/Database.h"
@@ -13,8 +14,24 @@
 #include <QFile>
 #include <QTest>
 
+// Nothing outside the data layer prepares SQL by hand or reaches SQLite's
+// statement handles: statements and data sets are the only way in.
+template <class T> constexpr bool preparesRawSql = requires(T& t, const QString& sql)
+{
+    t.prepare(sql);
+};
+template <class T> constexpr bool bindsRawStatement = requires(T& t)
+{
+    t.bound();
+};
+static_assert(!preparesRawSql<Database>);
+static_assert(!bindsRawStatement<Statement> && !bindsRawStatement<DataSet>);
+// The layer's headers do not declare SQLite's statement type; if one did,
+// this name could not be taken here.
+using sqlite3_stmt = void;
+
 // Data sets, statements and the database connection over a fresh copy of the
-// bundled database.
+// bundled database, or over its tables in memory where no file is involved.
 class DataLayerTest : public QObject {
     Q_OBJECT
 
@@ -88,6 +105,32 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(DatabaseError, NextId(temp, QStringLiteral("JOURNAL; DROP TABLE MEMOS")));
     }
 
+    void inMemoryDatabase_hasTheBundledTablesAndNoFile()
+    {
+        const auto db = memoryDatabase();
+        QCOMPARE(db->path(), QStringLiteral(":memory:"));
+        QVERIFY(!db->isReadOnly());
+        for (const char* table : {"resource", "p_type", "MEASURES", "HYDROBIONTS", "DIC", "REFERENCE", "PHOTOALBUM",
+                                  "MEMOS", "RAZREM", "PERREM", "PERREMDONE", "JOURNAL", "HJOURNAL"})
+            QVERIFY2(db->hasTable(QLatin1String(table)), table);
+        DataSet sections(*db, QStringLiteral("DBISAMTable1"),
+                         DataSet::tableSql(QStringLiteral("REFERENCE"), QStringLiteral("REF_DIC=4")));
+        sections.open();
+        QVERIFY(sections.count() >= 1); // the first rows are there too
+
+        // Each is a database of its own.
+        const auto other = memoryDatabase();
+        db->execute(QStringLiteral("INSERT INTO MEMOS (ID, MEMONAME, LASTMODIFY) VALUES (1, 'only here', 0)"));
+        DataSet here(*db, QStringLiteral("MemosTable"), DataSet::tableSql(QStringLiteral("MEMOS")));
+        DataSet there(*other, QStringLiteral("MemosTable"), DataSet::tableSql(QStringLiteral("MEMOS")));
+        here.open();
+        there.open();
+        QCOMPARE(here.count(), 1);
+        QCOMPARE(there.count(), 0);
+        QVERIFY(!OpenDatabaseFile::isInUse(QStringLiteral(":memory:")));
+        QVERIFY(!Database::inMemory()->hasTable(QStringLiteral("JOURNAL")));
+    }
+
     void open_runsNotificationsInOrder()
     {
         for (int i = 1; i <= 3; ++i)
@@ -118,6 +161,52 @@ private Q_SLOTS:
         ds.reopen();
         QCOMPARE(ds.count(), 3);
         QCOMPARE(ds.asInt(QStringLiteral("ID")), 4);
+    }
+
+    // The error box tells which statement failed.
+    void errors_nameTheFailingStatement()
+    {
+        const auto db = memoryDatabase();
+        const auto message = [](auto&& run) {
+            try {
+                run();
+            } catch (const DatabaseError& e) {
+                return e.message();
+            }
+            return QStringLiteral("(no error)");
+        };
+
+        // Refused as it runs: the statement's name and the engine's words.
+        Statement add(*db, QStringLiteral("AddJournalQuery"),
+                      QStringLiteral("INSERT INTO JOURNAL (ID, EVENTTIME, EVENTMEMO, PHOTOFILE) VALUES  (:ID, "
+                                     ":EVENTTIME, :EVENTMEMO, :PHOTOFILE)"));
+        add.setParam(QStringLiteral("ID"), 1);
+        add.execute();
+        const QString duplicate = message([&] { add.execute(); });
+        QVERIFY2(duplicate.startsWith(QStringLiteral("AddJournalQuery: UNIQUE constraint failed")),
+                 qPrintable(duplicate));
+
+        // Refused as it is prepared: the text, as the program wrote it, follows.
+        db->execute(QStringLiteral("DROP TABLE MEASURES"));
+        DataSet history(*db, QStringLiteral("MeasuresQuery"),
+                        QStringLiteral("SELECT * FROM MEASURES WHERE (REF_P_TYPE=:REF_P_TYPE)AND(WHEN>=:FROMDATE)AND("
+                                       "WHEN<=:TODATE) ORDER BY WHEN DESC"));
+        QCOMPARE(message([&] { history.open(); }),
+                 QStringLiteral("MeasuresQuery: no such table: MEASURES\n") + history.sql());
+        DataSet temp(*db, QStringLiteral("TempQuery"), RuntimeSql("DELETE FROM MEASURES WHERE ID=").id(5).text());
+        QCOMPARE(message([&] { temp.execute(); }),
+                 QStringLiteral("TempQuery: no such table: MEASURES\nDELETE FROM MEASURES WHERE ID=5"));
+
+        // Failing as rows are read.
+        DataSet overflow(*db, QStringLiteral("PerRemQuery"), QStringLiteral("SELECT abs(-9223372036854775807 - 1)"));
+        QCOMPARE(message([&] { overflow.open(); }), QStringLiteral("PerRemQuery: integer overflow"));
+
+        // The database's own work names the database.
+        const QString own = message([&] { db->execute(QStringLiteral("COMMIT")); });
+        QVERIFY2(own.startsWith(QStringLiteral(":memory:: ")), qPrintable(own));
+        QVERIFY2(own.endsWith(QStringLiteral("\nCOMMIT")), qPrintable(own));
+        const QString missing = m_fresh->folder() + QStringLiteral("gone.db");
+        QVERIFY(message([&] { Database{missing}; }).contains(missing));
     }
 
     void locate_movesOrKeepsRow()
