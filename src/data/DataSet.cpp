@@ -18,6 +18,46 @@ QString DataSet::tableSql(const QString& table, const QString& filter)
     return sql + QStringLiteral(" ORDER BY ID");
 }
 
+HookList& DataSet::hooks(Notification notification)
+{
+    switch (notification) {
+    case Notification::BeforeOpen:
+        return m_beforeOpen;
+    case Notification::AfterOpen:
+        return m_afterOpen;
+    case Notification::ComputeColumns:
+        return m_compute;
+    case Notification::CurrentRowChanged:
+        break;
+    }
+    return m_currentRowChanged;
+}
+
+Subscription DataSet::subscribe(Notification notification, Hook hook)
+{
+    return hooks(notification).add(std::move(hook));
+}
+
+void DataSet::onBeforeOpen(const QObject* context, Hook hook)
+{
+    m_beforeOpen.add(context, std::move(hook));
+}
+
+void DataSet::onAfterOpen(const QObject* context, Hook hook)
+{
+    m_afterOpen.add(context, std::move(hook));
+}
+
+void DataSet::onComputeColumns(const QObject* context, Hook hook)
+{
+    m_compute.add(context, std::move(hook));
+}
+
+void DataSet::onCurrentRowChanged(const QObject* context, Hook hook)
+{
+    m_currentRowChanged.add(context, std::move(hook));
+}
+
 void DataSet::setSql(const QString& sql)
 {
     close();
@@ -28,16 +68,14 @@ void DataSet::open()
 {
     if (m_open)
         return;
-    for (auto& hook : m_beforeOpen)
-        hook();
+    m_beforeOpen.notify();
     readRows();
     m_open = true;
     m_current = m_rows.empty() ? -1 : 0;
     Q_EMIT rowsReset();
     Q_EMIT currentMoved(m_current);
     notifyCurrentChanged();
-    for (auto& hook : m_afterOpen)
-        hook();
+    m_afterOpen.notify();
 }
 
 void DataSet::close()
@@ -99,9 +137,9 @@ void DataSet::readRows()
         for (int r = int(m_rows.size()) - 1; r >= 0; --r)
             m_rowOfId.insert(SqlValues::toInt64(m_rows[r][m_idColumn]), r);
     }
-    if (m_compute && !m_computedNames.isEmpty()) {
+    if (!m_compute.isEmpty() && !m_computedNames.isEmpty()) {
         for (m_computing = 0; m_computing < int(m_rows.size()); ++m_computing)
-            m_compute();
+            m_compute.notify();
         m_computing = -1;
     }
     if (layoutChanged)
@@ -110,8 +148,7 @@ void DataSet::readRows()
 
 void DataSet::notifyCurrentChanged()
 {
-    for (auto& hook : m_currentRowChanged)
-        hook();
+    m_currentRowChanged.notify();
 }
 
 void DataSet::first()

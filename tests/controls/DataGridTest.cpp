@@ -87,7 +87,7 @@ private Q_SLOTS:
         ds.setDisplayLabel(QStringLiteral("EVENTMEMO"), QStringLiteral("Запись"));
         ds.setVisible(QStringLiteral("ID"), false);
         QStringList seen;
-        ds.onCurrentRowChanged([&] { seen << ds.asString(QStringLiteral("EVENTMEMO")); });
+        ds.onCurrentRowChanged(this, [&] { seen << ds.asString(QStringLiteral("EVENTMEMO")); });
         DataGrid grid(guard);
         grid.setDataSet(&ds);
         ds.open();
@@ -124,7 +124,7 @@ private Q_SLOTS:
         DataGrid grid(guard);
         grid.setDataSet(&ds);
         ds.open();
-        ds.onCurrentRowChanged([&] { dependent.reopen(); });
+        ds.onCurrentRowChanged(this, [&] { dependent.reopen(); });
         grid.selectionModel()->setCurrentIndex(grid.model()->index(1, 0),
                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         QCOMPARE(m_prompter.errors.size(), 1);

@@ -139,9 +139,10 @@ private Q_SLOTS:
                    QStringLiteral("SELECT * FROM MEASURES WHERE (REF_P_TYPE=:REF_P_TYPE)AND(WHEN>=:FROMDATE)AND(WHEN<=:"
                                   "TODATE) ORDER BY WHEN DESC"));
         QStringList events;
-        ds.onBeforeOpen([&] { events << QStringLiteral("before"); });
-        ds.onCurrentRowChanged([&] { events << QStringLiteral("current %1").arg(ds.asInt(QStringLiteral("ID"))); });
-        ds.onAfterOpen([&] { events << QStringLiteral("after"); });
+        ds.onBeforeOpen(this, [&] { events << QStringLiteral("before"); });
+        ds.onCurrentRowChanged(this,
+                               [&] { events << QStringLiteral("current %1").arg(ds.asInt(QStringLiteral("ID"))); });
+        ds.onAfterOpen(this, [&] { events << QStringLiteral("after"); });
         ds.setParam(QStringLiteral("REF_P_TYPE"), 1);
         ds.setParam(QStringLiteral("FROMDATE"), DateTime(102));
         ds.setParam(QStringLiteral("TODATE"), DateTime(200));
@@ -161,6 +162,86 @@ private Q_SLOTS:
         ds.reopen();
         QCOMPARE(ds.count(), 3);
         QCOMPARE(ds.asInt(QStringLiteral("ID")), 4);
+    }
+
+    // A hook whose owner goes is never called again, whichever way it goes.
+    void hooks_endWithTheirOwner()
+    {
+        const auto db = memoryDatabase();
+        DataSet ds(*db, QStringLiteral("JournalQuery"), QStringLiteral("SELECT * FROM JOURNAL"));
+        QStringList calls;
+        auto window = std::make_unique<QObject>();
+        ds.onBeforeOpen(window.get(), [&] { calls << QStringLiteral("window before"); });
+        ds.onAfterOpen(window.get(), [&] { calls << QStringLiteral("window after"); });
+        ds.onCurrentRowChanged(window.get(), [&] { calls << QStringLiteral("window current"); });
+        Subscription kept = ds.subscribe(DataSet::Notification::AfterOpen, [&] { calls << QStringLiteral("kept"); });
+        {
+            const Subscription dropped =
+                ds.subscribe(DataSet::Notification::AfterOpen, [&] { calls << QStringLiteral("dropped"); });
+            QVERIFY(dropped.isActive());
+        }
+        ds.open();
+        QCOMPARE(calls, (QStringList{"window before", "window current", "window after", "kept"}));
+
+        calls.clear();
+        window.reset();
+        ds.reopen();
+        QCOMPARE(calls, QStringList{"kept"});
+
+        // A subscription moves with its holder and can be ended early.
+        calls.clear();
+        Subscription moved = std::move(kept);
+        QVERIFY(!kept.isActive());
+        kept.reset(); // ends nothing: it holds no hook any more
+        ds.reopen();
+        QCOMPARE(calls, QStringList{"kept"});
+        moved.reset();
+        QVERIFY(!moved.isActive());
+        ds.reopen();
+        QCOMPARE(calls, QStringList{"kept"});
+
+        // The data set may go first: its subscriptions then end nothing.
+        auto shortLived = std::make_unique<DataSet>(*db, QStringLiteral("List"), QStringLiteral("SELECT 1"));
+        Subscription outlives = shortLived->subscribe(DataSet::Notification::BeforeOpen, [] {});
+        auto owner = std::make_unique<QObject>();
+        shortLived->onAfterOpen(owner.get(), [] {});
+        shortLived.reset();
+        QVERIFY(!outlives.isActive());
+        outlives.reset();
+        owner.reset();
+    }
+
+    // An alarm window may close, and so end its hooks, in the middle of a
+    // notification that other hooks also follow.
+    void hooks_removedDuringNotificationAreNotCalled()
+    {
+        const auto db = memoryDatabase();
+        db->execute(QStringLiteral("INSERT INTO JOURNAL (ID, EVENTMEMO) VALUES (1, 'a'), (2, 'b')"));
+        DataSet ds(*db, QStringLiteral("JournalQuery"), QStringLiteral("SELECT * FROM JOURNAL ORDER BY ID"));
+        QStringList calls;
+        auto window = std::make_unique<QObject>();
+        Subscription self;
+        Subscription later;
+        Subscription added;
+        self = ds.subscribe(DataSet::Notification::CurrentRowChanged, [&, marker = QStringLiteral("self")] {
+            self.reset(); // ends itself while running; what it captured is still there
+            calls << marker;
+            window.reset();
+            later.reset();
+            added = ds.subscribe(DataSet::Notification::CurrentRowChanged, [&] { calls << QStringLiteral("added"); });
+        });
+        ds.onCurrentRowChanged(window.get(), [&] { calls << QStringLiteral("window"); });
+        later = ds.subscribe(DataSet::Notification::CurrentRowChanged, [&] { calls << QStringLiteral("later"); });
+        const Subscription stays =
+            ds.subscribe(DataSet::Notification::CurrentRowChanged, [&] { calls << QStringLiteral("stays"); });
+
+        ds.open();
+        // One added meanwhile waits for the next notification.
+        QCOMPARE(calls, (QStringList{"self", "stays"}));
+        calls.clear();
+        ds.next();
+        QCOMPARE(calls, (QStringList{"stays", "added"}));
+        QCOMPARE(ds.asInt(QStringLiteral("ID")), 2);
     }
 
     // The error box tells which statement failed.
@@ -215,7 +296,7 @@ private Q_SLOTS:
             addMeasure(i, 1, i, 100 + i);
         DataSet ds(*m_db, QStringLiteral("List"), QStringLiteral("SELECT * FROM MEASURES ORDER BY ID"));
         int changes = 0;
-        ds.onCurrentRowChanged([&] { ++changes; });
+        ds.onCurrentRowChanged(this, [&] { ++changes; });
         ds.open();
         QCOMPARE(changes, 1);
         QVERIFY(ds.locate(2));
@@ -262,7 +343,8 @@ private Q_SLOTS:
             addMeasure(i, 1, i, 100 + i);
         DataSet ds(*m_db, QStringLiteral("List"), QStringLiteral("SELECT * FROM MEASURES ORDER BY ID"));
         ds.addComputedField(QStringLiteral("DOUBLED"));
-        ds.setComputeHook([&] { ds.setComputed(QStringLiteral("DOUBLED"), ds.asFloat(QStringLiteral("VALUE")) * 2); });
+        ds.onComputeColumns(
+            this, [&] { ds.setComputed(QStringLiteral("DOUBLED"), ds.asFloat(QStringLiteral("VALUE")) * 2); });
         ds.open();
         ds.locate(3);
         QCOMPARE(ds.asFloat(QStringLiteral("DOUBLED")), 6.0);
