@@ -120,28 +120,45 @@ void DataSet::readRows()
     m_fields = std::move(fields);
     m_idColumn = columnOf(QStringLiteral("ID"));
 
-    std::vector<std::vector<SqlValue>> rows;
-    const int width = int(m_fields.size());
-    while (st.step()) {
-        std::vector<SqlValue> row(width);
-        for (int c = 0; c < columns; ++c)
-            row[c] = st.column(c);
-        rows.push_back(std::move(row));
-    }
-    st.reset();
-    m_rows = std::move(rows);
-
+    m_rows.clear();
     m_rowOfId.clear();
-    if (m_idColumn >= 0) {
+    try {
+        const int width = int(m_fields.size());
+        while (st.step()) {
+            std::vector<SqlValue> row(width);
+            for (int c = 0; c < columns; ++c)
+                row[c] = st.column(c);
+            m_rows.push_back(std::move(row));
+        }
+        st.reset();
+
         m_rowOfId.reserve(int(m_rows.size()));
-        for (int r = int(m_rows.size()) - 1; r >= 0; --r)
-            m_rowOfId.insert(SqlValues::toInt64(m_rows[r][m_idColumn]), r);
+        if (m_idColumn >= 0) {
+            for (int r = int(m_rows.size()) - 1; r >= 0; --r)
+                m_rowOfId.insert(SqlValues::toInt64(m_rows[r][m_idColumn]), r);
+        }
+        if (!m_compute.isEmpty() && !m_computedNames.isEmpty()) {
+            for (m_computing = 0; m_computing < int(m_rows.size()); ++m_computing)
+                m_compute.notify();
+            m_computing = -1;
+        }
+    } catch (...) {
+        discardRows(layoutChanged);
+        throw;
     }
-    if (!m_compute.isEmpty() && !m_computedNames.isEmpty()) {
-        for (m_computing = 0; m_computing < int(m_rows.size()); ++m_computing)
-            m_compute.notify();
-        m_computing = -1;
-    }
+    if (layoutChanged)
+        Q_EMIT fieldsChanged();
+}
+
+// Drops what an open that failed half-way had read, so no view shows rows that
+// were never complete; the data set stays closed and the next open starts afresh.
+void DataSet::discardRows(bool layoutChanged)
+{
+    m_computing = -1;
+    m_rows.clear();
+    m_rowOfId.clear();
+    m_current = -1;
+    Q_EMIT rowsReset();
     if (layoutChanged)
         Q_EMIT fieldsChanged();
 }

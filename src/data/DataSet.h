@@ -31,7 +31,9 @@ struct Field {
 // and makes the first row current. Notifications run in this order on every
 // open: before open, (compute per row), current row changed, after open.
 // Current row changed also runs on every move and on every locate, even onto
-// the row already current; never while the data set is closed.
+// the row already current; never while the data set is closed. An open that
+// fails, in its statement or in a compute hook, leaves the data set closed
+// with no rows, and the views are told.
 //
 // Hooks are plain callbacks so that a database error raised inside one
 // reaches the caller that triggered it (and its handler's guard) without
@@ -109,6 +111,7 @@ Q_SIGNALS:
 
 private:
     void readRows();
+    void discardRows(bool layoutChanged);
     HookList& hooks(Notification notification);
     void applyDisplay(Field& field) const;
     void notifyCurrentChanged();

@@ -12,7 +12,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <stdexcept>
 
 // Nothing outside the data layer prepares SQL by hand or reaches SQLite's
 // statement handles: statements and data sets are the only way in.
@@ -242,6 +245,73 @@ private Q_SLOTS:
         ds.next();
         QCOMPARE(calls, (QStringList{"stays", "added"}));
         QCOMPARE(ds.asInt(QStringLiteral("ID")), 2);
+    }
+
+    // A compute hook that fails leaves no half-read rows behind, the views are
+    // told, and the next open starts afresh.
+    void failedOpen_leavesDataSetClosedAndEmpty_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("failure");
+        const QString list = QStringLiteral("SELECT * FROM MEASURES ORDER BY ID");
+        QTest::newRow("database error in compute hook") << list << QStringLiteral("database");
+        QTest::newRow("other error in compute hook") << list << QStringLiteral("other");
+        // The smallest integer has no absolute value: the second row fails as it is read.
+        QTest::newRow("statement fails at a later row")
+            << QStringLiteral("SELECT *, CASE WHEN ID=2 THEN abs(-9223372036854775807 - 1) ELSE 0 END AS X "
+                              "FROM MEASURES ORDER BY ID")
+            << QString();
+    }
+    void failedOpen_leavesDataSetClosedAndEmpty()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, failure);
+        const auto db = memoryDatabase();
+        db->execute(QStringLiteral("INSERT INTO MEASURES (ID, REF_P_TYPE, \"VALUE\") VALUES (1, 1, 1), (2, 1, 2), "
+                                   "(3, 1, 3)"));
+        DataSet ds(*db, QStringLiteral("MeasuresQuery"), sql);
+        ds.addComputedField(QStringLiteral("DOUBLED"));
+        bool failing = true;
+        ds.onComputeColumns(this, [&] {
+            const double value = ds.asFloat(QStringLiteral("VALUE"));
+            if (failing && value == 2 && failure == QLatin1String("database"))
+                throw DatabaseError(QStringLiteral("RazRemQuery: cannot compute"));
+            if (failing && value == 2 && failure == QLatin1String("other"))
+                throw std::runtime_error("cannot compute");
+            ds.setComputed(QStringLiteral("DOUBLED"), value * 2);
+        });
+        int rowChanges = 0;
+        ds.onCurrentRowChanged(this, [&] { ++rowChanges; });
+        QSignalSpy resets(&ds, &DataSet::rowsReset);
+
+        bool raised = false;
+        try {
+            ds.open();
+        } catch (const std::exception&) {
+            raised = true;
+        }
+        QVERIFY(raised);
+        QVERIFY(!ds.isOpen());
+        QCOMPARE(ds.count(), 0);
+        QCOMPARE(ds.currentIndex(), -1);
+        QCOMPARE(ds.valueAt(0, 0), SqlValue());
+        QCOMPARE(ds.asFloat(QStringLiteral("VALUE")), 0.0);
+        QCOMPARE(rowChanges, 0);
+        QVERIFY(resets.count() >= 1); // a view drops whatever it showed
+        QVERIFY(!ds.locate(1));
+
+        failing = false;
+        if (failure.isEmpty())
+            ds.setSql(QStringLiteral("SELECT * FROM MEASURES ORDER BY ID"));
+        ds.open();
+        QVERIFY(ds.isOpen());
+        QCOMPARE(ds.count(), 3);
+        QCOMPARE(ds.currentIndex(), 0);
+        QCOMPARE(rowChanges, 1);
+        QVERIFY(ds.locate(3));
+        QCOMPARE(ds.asFloat(QStringLiteral("DOUBLED")), 6.0);
+        ds.first();
+        QCOMPARE(ds.asFloat(QStringLiteral("DOUBLED")), 2.0);
     }
 
     // The error box tells which statement failed.
