@@ -104,8 +104,30 @@ private Q_SLOTS:
         m_db->execute(QStringLiteral("INSERT INTO JOURNAL (ID, EVENTMEMO) VALUES (2, 'b')"));
         m_db->execute(QStringLiteral("DELETE FROM JOURNAL WHERE ID=2"));
         QCOMPARE(NextId(temp, QStringLiteral("JOURNAL")), 2); // the largest identifier is reused
-        QCOMPARE(temp.sql(), QStringLiteral("SELECT MAX(ID) AS ID FROM JOURNAL"));
+        QCOMPARE(NextIdSql(QStringLiteral("JOURNAL")), QStringLiteral("SELECT MAX(ID) AS ID FROM JOURNAL"));
         QVERIFY_THROWS_EXCEPTION(DatabaseError, NextId(temp, QStringLiteral("JOURNAL; DROP TABLE MEMOS")));
+    }
+
+    // A window may hold a result in its scratch query while it adds a row.
+    void nextId_leavesScratchQueryAsItWas()
+    {
+        const auto db = memoryDatabase();
+        db->execute(QStringLiteral("INSERT INTO JOURNAL (ID, EVENTMEMO) VALUES (1, 'a'), (2, 'b'), (7, 'c')"));
+        const QString sql = QStringLiteral("SELECT * FROM HJOURNAL WHERE REF_HYDROBIONTS=3");
+        db->execute(QStringLiteral("INSERT INTO HJOURNAL (ID, REF_HYDROBIONTS) VALUES (4, 3), (5, 3)"));
+        DataSet temp(*db, QStringLiteral("TempQuery"), sql);
+        temp.open();
+        temp.locate(5);
+
+        QCOMPARE(NextId(temp, QStringLiteral("JOURNAL")), 8);
+        QCOMPARE(NextId(*db, QStringLiteral("MEASURES")), 1);
+
+        QCOMPARE(temp.sql(), sql);
+        QVERIFY(temp.isOpen());
+        QCOMPARE(temp.count(), 2);
+        QCOMPARE(temp.asInt(QStringLiteral("ID")), 5);
+        temp.reopen(); // still the scratch query's own statement
+        QCOMPARE(temp.count(), 2);
     }
 
     void inMemoryDatabase_hasTheBundledTablesAndNoFile()
@@ -124,12 +146,8 @@ private Q_SLOTS:
         // Each is a database of its own.
         const auto other = memoryDatabase();
         db->execute(QStringLiteral("INSERT INTO MEMOS (ID, MEMONAME, LASTMODIFY) VALUES (1, 'only here', 0)"));
-        DataSet here(*db, QStringLiteral("MemosTable"), DataSet::tableSql(QStringLiteral("MEMOS")));
-        DataSet there(*other, QStringLiteral("MemosTable"), DataSet::tableSql(QStringLiteral("MEMOS")));
-        here.open();
-        there.open();
-        QCOMPARE(here.count(), 1);
-        QCOMPARE(there.count(), 0);
+        QCOMPARE(NextId(*db, QStringLiteral("MEMOS")), 2);
+        QCOMPARE(NextId(*other, QStringLiteral("MEMOS")), 1);
         QVERIFY(!OpenDatabaseFile::isInUse(QStringLiteral(":memory:")));
         QVERIFY(!Database::inMemory()->hasTable(QStringLiteral("JOURNAL")));
     }
@@ -347,6 +365,8 @@ private Q_SLOTS:
         DataSet temp(*db, QStringLiteral("TempQuery"), RuntimeSql("DELETE FROM MEASURES WHERE ID=").id(5).text());
         QCOMPARE(message([&] { temp.execute(); }),
                  QStringLiteral("TempQuery: no such table: MEASURES\nDELETE FROM MEASURES WHERE ID=5"));
+        QCOMPARE(message([&] { NextId(temp, QStringLiteral("MEASURES")); }),
+                 QStringLiteral("NextId: no such table: MEASURES\nSELECT MAX(ID) AS ID FROM MEASURES"));
 
         // Failing as rows are read.
         DataSet overflow(*db, QStringLiteral("PerRemQuery"), QStringLiteral("SELECT abs(-9223372036854775807 - 1)"));
