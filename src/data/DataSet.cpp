@@ -1,6 +1,7 @@
 #include "data/DataSet.h"
 
 #include "data/DatabaseError.h"
+#include "data/RuntimeSql.h"
 #include "data/SqliteStatement.h"
 
 DataSet::DataSet(Database& db, QString name, QString sql, QObject* parent)
@@ -12,10 +13,7 @@ DataSet::DataSet(Database& db, QString name, QString sql, QObject* parent)
 
 QString DataSet::tableSql(const QString& table, const QString& filter)
 {
-    QString sql = QStringLiteral("SELECT * FROM ") + table;
-    if (!filter.isEmpty())
-        sql += QStringLiteral(" WHERE ") + filter;
-    return sql + QStringLiteral(" ORDER BY ID");
+    return RuntimeSql::wholeTable(table, filter);
 }
 
 HookList& DataSet::hooks(Notification notification)
