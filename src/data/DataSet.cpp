@@ -1,8 +1,8 @@
 #include "data/DataSet.h"
 
 #include "data/DatabaseError.h"
-
-#include <sqlite3.h>
+#include "data/RuntimeSql.h"
+#include "data/SqliteStatement.h"
 
 DataSet::DataSet(Database& db, QString name, QString sql, QObject* parent)
     : QObject(parent)
@@ -13,10 +13,47 @@ DataSet::DataSet(Database& db, QString name, QString sql, QObject* parent)
 
 QString DataSet::tableSql(const QString& table, const QString& filter)
 {
-    QString sql = QStringLiteral("SELECT * FROM ") + table;
-    if (!filter.isEmpty())
-        sql += QStringLiteral(" WHERE ") + filter;
-    return sql + QStringLiteral(" ORDER BY ID");
+    return RuntimeSql::wholeTable(table, filter);
+}
+
+HookList& DataSet::hooks(Notification notification)
+{
+    switch (notification) {
+    case Notification::BeforeOpen:
+        return m_beforeOpen;
+    case Notification::AfterOpen:
+        return m_afterOpen;
+    case Notification::ComputeColumns:
+        return m_compute;
+    case Notification::CurrentRowChanged:
+        break;
+    }
+    return m_currentRowChanged;
+}
+
+Subscription DataSet::subscribe(Notification notification, Hook hook)
+{
+    return hooks(notification).add(std::move(hook));
+}
+
+void DataSet::onBeforeOpen(const QObject* context, Hook hook)
+{
+    m_beforeOpen.add(context, std::move(hook));
+}
+
+void DataSet::onAfterOpen(const QObject* context, Hook hook)
+{
+    m_afterOpen.add(context, std::move(hook));
+}
+
+void DataSet::onComputeColumns(const QObject* context, Hook hook)
+{
+    m_compute.add(context, std::move(hook));
+}
+
+void DataSet::onCurrentRowChanged(const QObject* context, Hook hook)
+{
+    m_currentRowChanged.add(context, std::move(hook));
 }
 
 void DataSet::setSql(const QString& sql)
@@ -29,16 +66,14 @@ void DataSet::open()
 {
     if (m_open)
         return;
-    for (auto& hook : m_beforeOpen)
-        hook();
+    m_beforeOpen.notify();
     readRows();
     m_open = true;
     m_current = m_rows.empty() ? -1 : 0;
     Q_EMIT rowsReset();
     Q_EMIT currentMoved(m_current);
     notifyCurrentChanged();
-    for (auto& hook : m_afterOpen)
-        hook();
+    m_afterOpen.notify();
 }
 
 void DataSet::close()
@@ -60,13 +95,13 @@ void DataSet::reopen()
 
 void DataSet::readRows()
 {
-    sqlite3_stmt* st = bound();
-    const int columns = sqlite3_column_count(st);
+    SqliteStatement& st = bound();
+    const int columns = st.columnCount();
     QVector<Field> fields;
     fields.reserve(columns + m_computedNames.size());
     for (int c = 0; c < columns; ++c) {
         Field f;
-        f.name = QString::fromUtf8(sqlite3_column_name(st, c));
+        f.name = st.columnName(c);
         fields.push_back(f);
     }
     for (const QString& name : m_computedNames) {
@@ -83,56 +118,52 @@ void DataSet::readRows()
     m_fields = std::move(fields);
     m_idColumn = columnOf(QStringLiteral("ID"));
 
-    std::vector<std::vector<SqlValue>> rows;
-    const int width = int(m_fields.size());
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        std::vector<SqlValue> row(width);
-        for (int c = 0; c < columns; ++c) {
-            switch (sqlite3_column_type(st, c)) {
-            case SQLITE_INTEGER:
-                row[c] = qint64(sqlite3_column_int64(st, c));
-                break;
-            case SQLITE_FLOAT:
-                row[c] = sqlite3_column_double(st, c);
-                break;
-            case SQLITE_NULL:
-                break;
-            default: {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-                row[c] = QString::fromUtf8(text, sqlite3_column_bytes(st, c));
-            }
-            }
-        }
-        rows.push_back(std::move(row));
-    }
-    if (rc != SQLITE_DONE) {
-        const QString message = database().lastError();
-        sqlite3_reset(st);
-        throw DatabaseError(message);
-    }
-    sqlite3_reset(st);
-    m_rows = std::move(rows);
-
+    m_rows.clear();
     m_rowOfId.clear();
-    if (m_idColumn >= 0) {
+    try {
+        const int width = int(m_fields.size());
+        while (st.step()) {
+            std::vector<SqlValue> row(width);
+            for (int c = 0; c < columns; ++c)
+                row[c] = st.column(c);
+            m_rows.push_back(std::move(row));
+        }
+        st.reset();
+
         m_rowOfId.reserve(int(m_rows.size()));
-        for (int r = int(m_rows.size()) - 1; r >= 0; --r)
-            m_rowOfId.insert(SqlValues::toInt64(m_rows[r][m_idColumn]), r);
+        if (m_idColumn >= 0) {
+            for (int r = int(m_rows.size()) - 1; r >= 0; --r)
+                m_rowOfId.insert(SqlValues::toInt64(m_rows[r][m_idColumn]), r);
+        }
+        if (!m_compute.isEmpty() && !m_computedNames.isEmpty()) {
+            for (m_computing = 0; m_computing < int(m_rows.size()); ++m_computing)
+                m_compute.notify();
+            m_computing = -1;
+        }
+    } catch (...) {
+        discardRows(layoutChanged);
+        throw;
     }
-    if (m_compute && !m_computedNames.isEmpty()) {
-        for (m_computing = 0; m_computing < int(m_rows.size()); ++m_computing)
-            m_compute();
-        m_computing = -1;
-    }
+    if (layoutChanged)
+        Q_EMIT fieldsChanged();
+}
+
+// Drops what an open that failed half-way had read, so no view shows rows that
+// were never complete; the data set stays closed and the next open starts afresh.
+void DataSet::discardRows(bool layoutChanged)
+{
+    m_computing = -1;
+    m_rows.clear();
+    m_rowOfId.clear();
+    m_current = -1;
+    Q_EMIT rowsReset();
     if (layoutChanged)
         Q_EMIT fieldsChanged();
 }
 
 void DataSet::notifyCurrentChanged()
 {
-    for (auto& hook : m_currentRowChanged)
-        hook();
+    m_currentRowChanged.notify();
 }
 
 void DataSet::first()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/HookList.h"
 #include "data/Statement.h"
 
 #include <QObject>
@@ -30,15 +31,20 @@ struct Field {
 // and makes the first row current. Notifications run in this order on every
 // open: before open, (compute per row), current row changed, after open.
 // Current row changed also runs on every move and on every locate, even onto
-// the row already current; never while the data set is closed.
+// the row already current; never while the data set is closed. An open that
+// fails, in its statement or in a compute hook, leaves the data set closed
+// with no rows, and the views are told.
 //
 // Hooks are plain callbacks so that a database error raised inside one
 // reaches the caller that triggered it (and its handler's guard) without
-// unwinding through Qt. The Qt signals only tell views to redraw.
+// unwinding through Qt. The Qt signals only tell views to redraw. Every hook
+// has an owner that may go before the data set: a window passes itself as
+// the context, other code keeps the subscription it is given.
 class DataSet : public QObject, public Statement {
     Q_OBJECT
 public:
-    using Hook = std::function<void()>;
+    using Hook = HookList::Hook;
+    enum class Notification { BeforeOpen, AfterOpen, ComputeColumns, CurrentRowChanged };
 
     DataSet(Database& db, QString name, QString sql = QString(), QObject* parent = nullptr);
     // A whole table, optionally with a fixed filter, read in identifier order.
@@ -88,10 +94,14 @@ public:
     void addComputedField(const QString& name);
     void setComputed(const QString& field, const SqlValue& value);
 
-    void onBeforeOpen(Hook hook) { m_beforeOpen.push_back(std::move(hook)); }
-    void onAfterOpen(Hook hook) { m_afterOpen.push_back(std::move(hook)); }
-    void onCurrentRowChanged(Hook hook) { m_currentRowChanged.push_back(std::move(hook)); }
-    void setComputeHook(Hook hook) { m_compute = std::move(hook); }
+    // The hook stays until the subscription is dropped or reset.
+    [[nodiscard]] Subscription subscribe(Notification notification, Hook hook);
+    // Each of these hooks stays until context is destroyed: a window passes itself.
+    void onBeforeOpen(const QObject* context, Hook hook);
+    void onAfterOpen(const QObject* context, Hook hook);
+    // Run for each row as it is read; the hook fills the computed columns with setComputed.
+    void onComputeColumns(const QObject* context, Hook hook);
+    void onCurrentRowChanged(const QObject* context, Hook hook);
 
 Q_SIGNALS:
     // The rows were replaced (opened, closed or re-opened).
@@ -101,6 +111,8 @@ Q_SIGNALS:
 
 private:
     void readRows();
+    void discardRows(bool layoutChanged);
+    HookList& hooks(Notification notification);
     void applyDisplay(Field& field) const;
     void notifyCurrentChanged();
     int columnOf(const QString& field) const;
@@ -118,6 +130,5 @@ private:
     QHash<QString, int> m_widths;
     QHash<QString, bool> m_visible;
     QHash<QString, FieldKind> m_kinds;
-    std::vector<Hook> m_beforeOpen, m_afterOpen, m_currentRowChanged;
-    Hook m_compute;
+    HookList m_beforeOpen, m_afterOpen, m_compute, m_currentRowChanged;
 };

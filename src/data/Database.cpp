@@ -1,6 +1,7 @@
 #include "data/Database.h"
 
 #include "data/DatabaseError.h"
+#include "data/SqliteStatement.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -50,8 +51,8 @@ const QString kReadSchema = QStringLiteral("SELECT count(*) FROM sqlite_master")
 
 Database::Database(const QString& path, Access access)
     : m_path(path)
-    , m_record(path)
 {
+    m_record.emplace(path);
     if (!QFileInfo(path).isFile())
         throw DatabaseError(QStringLiteral("The database file %1 does not exist").arg(path));
     try {
@@ -63,6 +64,17 @@ Database::Database(const QString& path, Access access)
         disconnect();
         throw;
     }
+}
+
+Database::Database(Memory)
+    : m_path(QStringLiteral(":memory:"))
+{
+    connect(m_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MEMORY);
+}
+
+std::unique_ptr<Database> Database::inMemory()
+{
+    return std::unique_ptr<Database>(new Database(Memory{}));
 }
 
 bool Database::openForWriting()
@@ -170,12 +182,6 @@ QString Database::lastError() const
     return QString::fromUtf8(sqlite3_errmsg(m_db));
 }
 
-void Database::raise(const QString& context) const
-{
-    const QString text = lastError();
-    throw DatabaseError(context.isEmpty() ? text : context + QStringLiteral(": ") + text);
-}
-
 void Database::execute(const QString& sql)
 {
     char* error = nullptr;
@@ -183,59 +189,19 @@ void Database::execute(const QString& sql)
     if (sqlite3_exec(m_db, utf8.constData(), nullptr, nullptr, &error) != SQLITE_OK) {
         const QString text = error ? QString::fromUtf8(error) : lastError();
         sqlite3_free(error);
-        throw DatabaseError(text);
+        throw DatabaseError::in(m_path, text, sql);
     }
 }
 
 bool Database::hasTable(const QString& name)
 {
-    PreparedStatement st(
-        *this, prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=?1 COLLATE NOCASE")));
-    const QByteArray utf8 = name.toUtf8();
-    sqlite3_bind_text(st.get(), 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-    const int rc = sqlite3_step(st.get());
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        raise();
-    return rc == SQLITE_ROW;
+    const QString sql = QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=:NAME COLLATE NOCASE");
+    SqliteStatement st(*this, m_path, sql, sql);
+    st.bind({{QStringLiteral("NAME"), name}});
+    return st.step();
 }
 
 bool Database::inTransaction() const
 {
     return sqlite3_get_autocommit(m_db) == 0;
-}
-
-sqlite3_stmt* Database::prepare(const QString& sqliteSql)
-{
-    sqlite3_stmt* stmt = nullptr;
-    const QByteArray utf8 = sqliteSql.toUtf8();
-    if (sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &stmt, nullptr) != SQLITE_OK)
-        raise();
-    if (!stmt)
-        throw DatabaseError(QStringLiteral("Empty statement"));
-    return stmt;
-}
-
-PreparedStatement::~PreparedStatement()
-{
-    if (m_stmt)
-        sqlite3_finalize(m_stmt);
-}
-
-PreparedStatement::PreparedStatement(PreparedStatement&& other) noexcept
-    : m_db(other.m_db)
-    , m_stmt(other.m_stmt)
-{
-    other.m_stmt = nullptr;
-}
-
-PreparedStatement& PreparedStatement::operator=(PreparedStatement&& other) noexcept
-{
-    if (this != &other) {
-        if (m_stmt)
-            sqlite3_finalize(m_stmt);
-        m_db = other.m_db;
-        m_stmt = other.m_stmt;
-        other.m_stmt = nullptr;
-    }
-    return *this;
 }

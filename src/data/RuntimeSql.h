@@ -24,6 +24,15 @@ public:
     }
     // A fixed statement text kept as a constant elsewhere in the program.
     static RuntimeSql fromConstant(const QString& constant) { return RuntimeSql(constant); }
+    // A whole table, optionally with a fixed filter, read in identifier order.
+    // Table and filter are the program's own constants.
+    static QString wholeTable(const QString& table, const QString& filter = QString())
+    {
+        QString sql = QStringLiteral("SELECT * FROM ") + table;
+        if (!filter.isEmpty())
+            sql += QStringLiteral(" WHERE ") + filter;
+        return sql + QStringLiteral(" ORDER BY ID");
+    }
 
     const QString& text() const { return m_text; }
 

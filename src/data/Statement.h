@@ -7,13 +7,17 @@
 #include <QHash>
 #include <QString>
 
+#include <memory>
+
+class SqliteStatement;
+
 // A named statement: one SQL text in the program's dialect with ":NAME"
 // parameters. Parameters keep their values until they are set again, so a
 // re-run uses the values last set, wherever they were set.
 class Statement {
 public:
     Statement(Database& db, QString name, QString sql = QString());
-    virtual ~Statement() = default;
+    virtual ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
@@ -32,7 +36,8 @@ public:
     void setParamNull(const QString& name) { m_params.insert(name, SqlValue()); }
     SqlValue param(const QString& name) const { return m_params.value(name); }
 
-    // Runs a statement that returns no rows (INSERT, UPDATE, DELETE).
+    // Runs a statement that returns no rows (INSERT, UPDATE, DELETE). A
+    // failure raises DatabaseError naming this statement.
     void execute();
     // Rows changed by the last execute().
     int rowsAffected() const { return m_rowsAffected; }
@@ -41,14 +46,13 @@ public:
 
 protected:
     // The prepared statement with the current parameters bound, ready to step.
-    sqlite3_stmt* bound();
-    [[noreturn]] void raise() const;
+    SqliteStatement& bound();
 
 private:
     Database& m_db;
     QString m_name;
     QString m_sql;
     QHash<QString, SqlValue> m_params;
-    PreparedStatement m_prepared;
+    std::unique_ptr<SqliteStatement> m_prepared;
     int m_rowsAffected = 0;
 };

@@ -161,7 +161,7 @@ void JournalTab::buildLayout()
 
 void JournalTab::wire()
 {
-    m_list.onCurrentRowChanged([this] { JournalDataSourceDataChange(); });
+    m_list.onCurrentRowChanged(this, [this] { JournalDataSourceDataChange(); });
     connect(BitBtn15, &QPushButton::clicked, this, m_guard.slot([this] { BitBtn15Click(); }));
     connect(JournalMemo, &MemoEdit::textChanged, this, m_guard.slot([this] { JournalMemoChange(); }));
     connect(BitBtn16, &QPushButton::clicked, this, m_guard.slot([this] { BitBtn16Click(); }));

@@ -62,7 +62,7 @@ void Measurements::CorrectMeasurement(int id, double value, const QString& comme
 
 void Measurements::DeleteMeasurement(int id)
 {
-    m_tempQuery.setSql(RuntimeSql("DELETE FROM MEASURES WHERE ID=").id(id).text());
+    m_tempQuery.setSql(RuntimeSql(ParameterSql::DeleteMeasure).id(id).text());
     m_tempQuery.execute();
     m_history.reopen();
 }

@@ -247,8 +247,8 @@ QWidget* ParametersTab::buildChart()
 void ParametersTab::wire()
 {
     HandlerGuard& g = m_services.guard;
-    m_parameters.onCurrentRowChanged([this] { MeasuresTypeDataSourceDataChange(); });
-    m_history.onCurrentRowChanged([this] { MeasuresDataSourceDataChange(); });
+    m_parameters.onCurrentRowChanged(this, [this] { MeasuresTypeDataSourceDataChange(); });
+    m_history.onCurrentRowChanged(this, [this] { MeasuresDataSourceDataChange(); });
     connect(RxSpinButton1, &SpinButtonPair::upClicked, this, g.slot([this] { RxSpinButton1TopClick(); }));
     connect(RxSpinButton1, &SpinButtonPair::downClicked, this, g.slot([this] { RxSpinButton1BottomClick(); }));
     connect(RxCalcEdit1, &CalcEdit::valueChanged, this, g.slot([this] { ComposeJournalLine(); }));

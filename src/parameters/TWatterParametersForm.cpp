@@ -181,7 +181,7 @@ void TWatterParametersForm::wireHandlers()
 {
     // A plain callback: an error while filling the fields reaches the guard of
     // whatever opened or moved the list.
-    m_definitions.list().onCurrentRowChanged([this] { DataSource1DataChange(); });
+    m_definitions.list().onCurrentRowChanged(this, [this] { DataSource1DataChange(); });
     // The columns' order is the design's, not the table's; the grid's header
     // loses it whenever the column count changes, so it is set after each reset.
     connect(DBISAMDBGrid1->model(), &QAbstractItemModel::modelReset, this, m_guard.slot([this] { arrangeColumns(); }));

@@ -73,7 +73,7 @@ private Q_SLOTS:
         QVERIFY(!ok);
         QVERIFY(!reachedEnd);
         QCOMPARE(m_prompter.errors.size(), 1);
-        QVERIFY(m_prompter.errors[0].startsWith(QStringLiteral("no such table: NOSUCHTABLE")));
+        QVERIFY(m_prompter.errors[0].startsWith(QStringLiteral("Bad: no such table: NOSUCHTABLE")));
         QVERIFY(m_prompter.errors[0].endsWith(QLatin1Char('.')));
         QVERIFY(guard.run([] {}));
     }
@@ -87,7 +87,7 @@ private Q_SLOTS:
         ds.setDisplayLabel(QStringLiteral("EVENTMEMO"), QStringLiteral("Запись"));
         ds.setVisible(QStringLiteral("ID"), false);
         QStringList seen;
-        ds.onCurrentRowChanged([&] { seen << ds.asString(QStringLiteral("EVENTMEMO")); });
+        ds.onCurrentRowChanged(this, [&] { seen << ds.asString(QStringLiteral("EVENTMEMO")); });
         DataGrid grid(guard);
         grid.setDataSet(&ds);
         ds.open();
@@ -124,7 +124,7 @@ private Q_SLOTS:
         DataGrid grid(guard);
         grid.setDataSet(&ds);
         ds.open();
-        ds.onCurrentRowChanged([&] { dependent.reopen(); });
+        ds.onCurrentRowChanged(this, [&] { dependent.reopen(); });
         grid.selectionModel()->setCurrentIndex(grid.model()->index(1, 0),
                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         QCOMPARE(m_prompter.errors.size(), 1);

@@ -1,4 +1,5 @@
 #include "FreshDatabase.h"
+#include "MemoryDatabase.h"
 
 #include "data/DataSet.h"
 #include "data/Database.h"
@@ -11,10 +12,29 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 
+#include <stdexcept>
+
+// Nothing outside the data layer prepares SQL by hand or reaches SQLite's
+// statement handles: statements and data sets are the only way in.
+template <class T> constexpr bool preparesRawSql = requires(T& t, const QString& sql)
+{
+    t.prepare(sql);
+};
+template <class T> constexpr bool bindsRawStatement = requires(T& t)
+{
+    t.bound();
+};
+static_assert(!preparesRawSql<Database>);
+static_assert(!bindsRawStatement<Statement> && !bindsRawStatement<DataSet>);
+// The layer's headers do not declare SQLite's statement type; if one did,
+// this name could not be taken here.
+using sqlite3_stmt = void;
+
 // Data sets, statements and the database connection over a fresh copy of the
-// bundled database.
+// bundled database, or over its tables in memory where no file is involved.
 class DataLayerTest : public QObject {
     Q_OBJECT
 
@@ -84,8 +104,52 @@ private Q_SLOTS:
         m_db->execute(QStringLiteral("INSERT INTO JOURNAL (ID, EVENTMEMO) VALUES (2, 'b')"));
         m_db->execute(QStringLiteral("DELETE FROM JOURNAL WHERE ID=2"));
         QCOMPARE(NextId(temp, QStringLiteral("JOURNAL")), 2); // the largest identifier is reused
-        QCOMPARE(temp.sql(), QStringLiteral("SELECT MAX(ID) AS ID FROM JOURNAL"));
+        QCOMPARE(NextIdSql(QStringLiteral("JOURNAL")), QStringLiteral("SELECT MAX(ID) AS ID FROM JOURNAL"));
         QVERIFY_THROWS_EXCEPTION(DatabaseError, NextId(temp, QStringLiteral("JOURNAL; DROP TABLE MEMOS")));
+    }
+
+    // A window may hold a result in its scratch query while it adds a row.
+    void nextId_leavesScratchQueryAsItWas()
+    {
+        const auto db = memoryDatabase();
+        db->execute(QStringLiteral("INSERT INTO JOURNAL (ID, EVENTMEMO) VALUES (1, 'a'), (2, 'b'), (7, 'c')"));
+        const QString sql = QStringLiteral("SELECT * FROM HJOURNAL WHERE REF_HYDROBIONTS=3");
+        db->execute(QStringLiteral("INSERT INTO HJOURNAL (ID, REF_HYDROBIONTS) VALUES (4, 3), (5, 3)"));
+        DataSet temp(*db, QStringLiteral("TempQuery"), sql);
+        temp.open();
+        temp.locate(5);
+
+        QCOMPARE(NextId(temp, QStringLiteral("JOURNAL")), 8);
+        QCOMPARE(NextId(*db, QStringLiteral("MEASURES")), 1);
+
+        QCOMPARE(temp.sql(), sql);
+        QVERIFY(temp.isOpen());
+        QCOMPARE(temp.count(), 2);
+        QCOMPARE(temp.asInt(QStringLiteral("ID")), 5);
+        temp.reopen(); // still the scratch query's own statement
+        QCOMPARE(temp.count(), 2);
+    }
+
+    void inMemoryDatabase_hasTheBundledTablesAndNoFile()
+    {
+        const auto db = memoryDatabase();
+        QCOMPARE(db->path(), QStringLiteral(":memory:"));
+        QVERIFY(!db->isReadOnly());
+        for (const char* table : {"resource", "p_type", "MEASURES", "HYDROBIONTS", "DIC", "REFERENCE", "PHOTOALBUM",
+                                  "MEMOS", "RAZREM", "PERREM", "PERREMDONE", "JOURNAL", "HJOURNAL"})
+            QVERIFY2(db->hasTable(QLatin1String(table)), table);
+        DataSet sections(*db, QStringLiteral("DBISAMTable1"),
+                         DataSet::tableSql(QStringLiteral("REFERENCE"), QStringLiteral("REF_DIC=4")));
+        sections.open();
+        QVERIFY(sections.count() >= 1); // the first rows are there too
+
+        // Each is a database of its own.
+        const auto other = memoryDatabase();
+        db->execute(QStringLiteral("INSERT INTO MEMOS (ID, MEMONAME, LASTMODIFY) VALUES (1, 'only here', 0)"));
+        QCOMPARE(NextId(*db, QStringLiteral("MEMOS")), 2);
+        QCOMPARE(NextId(*other, QStringLiteral("MEMOS")), 1);
+        QVERIFY(!OpenDatabaseFile::isInUse(QStringLiteral(":memory:")));
+        QVERIFY(!Database::inMemory()->hasTable(QStringLiteral("JOURNAL")));
     }
 
     void open_runsNotificationsInOrder()
@@ -96,9 +160,10 @@ private Q_SLOTS:
                    QStringLiteral("SELECT * FROM MEASURES WHERE (REF_P_TYPE=:REF_P_TYPE)AND(WHEN>=:FROMDATE)AND(WHEN<=:"
                                   "TODATE) ORDER BY WHEN DESC"));
         QStringList events;
-        ds.onBeforeOpen([&] { events << QStringLiteral("before"); });
-        ds.onCurrentRowChanged([&] { events << QStringLiteral("current %1").arg(ds.asInt(QStringLiteral("ID"))); });
-        ds.onAfterOpen([&] { events << QStringLiteral("after"); });
+        ds.onBeforeOpen(this, [&] { events << QStringLiteral("before"); });
+        ds.onCurrentRowChanged(this,
+                               [&] { events << QStringLiteral("current %1").arg(ds.asInt(QStringLiteral("ID"))); });
+        ds.onAfterOpen(this, [&] { events << QStringLiteral("after"); });
         ds.setParam(QStringLiteral("REF_P_TYPE"), 1);
         ds.setParam(QStringLiteral("FROMDATE"), DateTime(102));
         ds.setParam(QStringLiteral("TODATE"), DateTime(200));
@@ -120,13 +185,208 @@ private Q_SLOTS:
         QCOMPARE(ds.asInt(QStringLiteral("ID")), 4);
     }
 
+    // A hook whose owner goes is never called again, whichever way it goes.
+    void hooks_endWithTheirOwner()
+    {
+        const auto db = memoryDatabase();
+        DataSet ds(*db, QStringLiteral("JournalQuery"), QStringLiteral("SELECT * FROM JOURNAL"));
+        QStringList calls;
+        auto window = std::make_unique<QObject>();
+        ds.onBeforeOpen(window.get(), [&] { calls << QStringLiteral("window before"); });
+        ds.onAfterOpen(window.get(), [&] { calls << QStringLiteral("window after"); });
+        ds.onCurrentRowChanged(window.get(), [&] { calls << QStringLiteral("window current"); });
+        Subscription kept = ds.subscribe(DataSet::Notification::AfterOpen, [&] { calls << QStringLiteral("kept"); });
+        {
+            const Subscription dropped =
+                ds.subscribe(DataSet::Notification::AfterOpen, [&] { calls << QStringLiteral("dropped"); });
+            QVERIFY(dropped.isActive());
+        }
+        ds.open();
+        QCOMPARE(calls, (QStringList{"window before", "window current", "window after", "kept"}));
+
+        calls.clear();
+        window.reset();
+        ds.reopen();
+        QCOMPARE(calls, QStringList{"kept"});
+
+        // A subscription moves with its holder and can be ended early.
+        calls.clear();
+        Subscription moved = std::move(kept);
+        QVERIFY(!kept.isActive());
+        kept.reset(); // ends nothing: it holds no hook any more
+        ds.reopen();
+        QCOMPARE(calls, QStringList{"kept"});
+        moved.reset();
+        QVERIFY(!moved.isActive());
+        ds.reopen();
+        QCOMPARE(calls, QStringList{"kept"});
+
+        // The data set may go first: its subscriptions then end nothing.
+        auto shortLived = std::make_unique<DataSet>(*db, QStringLiteral("List"), QStringLiteral("SELECT 1"));
+        Subscription outlives = shortLived->subscribe(DataSet::Notification::BeforeOpen, [] {});
+        auto owner = std::make_unique<QObject>();
+        shortLived->onAfterOpen(owner.get(), [] {});
+        shortLived.reset();
+        QVERIFY(!outlives.isActive());
+        outlives.reset();
+        owner.reset();
+    }
+
+    // An alarm window may close, and so end its hooks, in the middle of a
+    // notification that other hooks also follow.
+    void hooks_removedDuringNotificationAreNotCalled()
+    {
+        const auto db = memoryDatabase();
+        db->execute(QStringLiteral("INSERT INTO JOURNAL (ID, EVENTMEMO) VALUES (1, 'a'), (2, 'b')"));
+        DataSet ds(*db, QStringLiteral("JournalQuery"), QStringLiteral("SELECT * FROM JOURNAL ORDER BY ID"));
+        QStringList calls;
+        auto window = std::make_unique<QObject>();
+        Subscription self;
+        Subscription later;
+        Subscription added;
+        self = ds.subscribe(DataSet::Notification::CurrentRowChanged, [&, marker = QStringLiteral("self")] {
+            self.reset(); // ends itself while running; what it captured is still there
+            calls << marker;
+            window.reset();
+            later.reset();
+            added = ds.subscribe(DataSet::Notification::CurrentRowChanged, [&] { calls << QStringLiteral("added"); });
+        });
+        ds.onCurrentRowChanged(window.get(), [&] { calls << QStringLiteral("window"); });
+        later = ds.subscribe(DataSet::Notification::CurrentRowChanged, [&] { calls << QStringLiteral("later"); });
+        const Subscription stays =
+            ds.subscribe(DataSet::Notification::CurrentRowChanged, [&] { calls << QStringLiteral("stays"); });
+
+        ds.open();
+        // One added meanwhile waits for the next notification.
+        QCOMPARE(calls, (QStringList{"self", "stays"}));
+        calls.clear();
+        ds.next();
+        QCOMPARE(calls, (QStringList{"stays", "added"}));
+        QCOMPARE(ds.asInt(QStringLiteral("ID")), 2);
+    }
+
+    // A compute hook that fails leaves no half-read rows behind, the views are
+    // told, and the next open starts afresh.
+    void failedOpen_leavesDataSetClosedAndEmpty_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("failure");
+        const QString list = QStringLiteral("SELECT * FROM MEASURES ORDER BY ID");
+        QTest::newRow("database error in compute hook") << list << QStringLiteral("database");
+        QTest::newRow("other error in compute hook") << list << QStringLiteral("other");
+        // The smallest integer has no absolute value: the second row fails as it is read.
+        QTest::newRow("statement fails at a later row")
+            << QStringLiteral("SELECT *, CASE WHEN ID=2 THEN abs(-9223372036854775807 - 1) ELSE 0 END AS X "
+                              "FROM MEASURES ORDER BY ID")
+            << QString();
+    }
+    void failedOpen_leavesDataSetClosedAndEmpty()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, failure);
+        const auto db = memoryDatabase();
+        db->execute(QStringLiteral("INSERT INTO MEASURES (ID, REF_P_TYPE, \"VALUE\") VALUES (1, 1, 1), (2, 1, 2), "
+                                   "(3, 1, 3)"));
+        DataSet ds(*db, QStringLiteral("MeasuresQuery"), sql);
+        ds.addComputedField(QStringLiteral("DOUBLED"));
+        bool failing = true;
+        ds.onComputeColumns(this, [&] {
+            const double value = ds.asFloat(QStringLiteral("VALUE"));
+            if (failing && value == 2 && failure == QLatin1String("database"))
+                throw DatabaseError(QStringLiteral("RazRemQuery: cannot compute"));
+            if (failing && value == 2 && failure == QLatin1String("other"))
+                throw std::runtime_error("cannot compute");
+            ds.setComputed(QStringLiteral("DOUBLED"), value * 2);
+        });
+        int rowChanges = 0;
+        ds.onCurrentRowChanged(this, [&] { ++rowChanges; });
+        QSignalSpy resets(&ds, &DataSet::rowsReset);
+
+        bool raised = false;
+        try {
+            ds.open();
+        } catch (const std::exception&) {
+            raised = true;
+        }
+        QVERIFY(raised);
+        QVERIFY(!ds.isOpen());
+        QCOMPARE(ds.count(), 0);
+        QCOMPARE(ds.currentIndex(), -1);
+        QCOMPARE(ds.valueAt(0, 0), SqlValue());
+        QCOMPARE(ds.asFloat(QStringLiteral("VALUE")), 0.0);
+        QCOMPARE(rowChanges, 0);
+        QVERIFY(resets.count() >= 1); // a view drops whatever it showed
+        QVERIFY(!ds.locate(1));
+
+        failing = false;
+        if (failure.isEmpty())
+            ds.setSql(QStringLiteral("SELECT * FROM MEASURES ORDER BY ID"));
+        ds.open();
+        QVERIFY(ds.isOpen());
+        QCOMPARE(ds.count(), 3);
+        QCOMPARE(ds.currentIndex(), 0);
+        QCOMPARE(rowChanges, 1);
+        QVERIFY(ds.locate(3));
+        QCOMPARE(ds.asFloat(QStringLiteral("DOUBLED")), 6.0);
+        ds.first();
+        QCOMPARE(ds.asFloat(QStringLiteral("DOUBLED")), 2.0);
+    }
+
+    // The error box tells which statement failed.
+    void errors_nameTheFailingStatement()
+    {
+        const auto db = memoryDatabase();
+        const auto message = [](auto&& run) {
+            try {
+                run();
+            } catch (const DatabaseError& e) {
+                return e.message();
+            }
+            return QStringLiteral("(no error)");
+        };
+
+        // Refused as it runs: the statement's name and the engine's words.
+        Statement add(*db, QStringLiteral("AddJournalQuery"),
+                      QStringLiteral("INSERT INTO JOURNAL (ID, EVENTTIME, EVENTMEMO, PHOTOFILE) VALUES  (:ID, "
+                                     ":EVENTTIME, :EVENTMEMO, :PHOTOFILE)"));
+        add.setParam(QStringLiteral("ID"), 1);
+        add.execute();
+        const QString duplicate = message([&] { add.execute(); });
+        QVERIFY2(duplicate.startsWith(QStringLiteral("AddJournalQuery: UNIQUE constraint failed")),
+                 qPrintable(duplicate));
+
+        // Refused as it is prepared: the text, as the program wrote it, follows.
+        db->execute(QStringLiteral("DROP TABLE MEASURES"));
+        DataSet history(*db, QStringLiteral("MeasuresQuery"),
+                        QStringLiteral("SELECT * FROM MEASURES WHERE (REF_P_TYPE=:REF_P_TYPE)AND(WHEN>=:FROMDATE)AND("
+                                       "WHEN<=:TODATE) ORDER BY WHEN DESC"));
+        QCOMPARE(message([&] { history.open(); }),
+                 QStringLiteral("MeasuresQuery: no such table: MEASURES\n") + history.sql());
+        DataSet temp(*db, QStringLiteral("TempQuery"), RuntimeSql("DELETE FROM MEASURES WHERE ID=").id(5).text());
+        QCOMPARE(message([&] { temp.execute(); }),
+                 QStringLiteral("TempQuery: no such table: MEASURES\nDELETE FROM MEASURES WHERE ID=5"));
+        QCOMPARE(message([&] { NextId(temp, QStringLiteral("MEASURES")); }),
+                 QStringLiteral("NextId: no such table: MEASURES\nSELECT MAX(ID) AS ID FROM MEASURES"));
+
+        // Failing as rows are read.
+        DataSet overflow(*db, QStringLiteral("PerRemQuery"), QStringLiteral("SELECT abs(-9223372036854775807 - 1)"));
+        QCOMPARE(message([&] { overflow.open(); }), QStringLiteral("PerRemQuery: integer overflow"));
+
+        // The database's own work names the database.
+        const QString own = message([&] { db->execute(QStringLiteral("COMMIT")); });
+        QVERIFY2(own.startsWith(QStringLiteral(":memory:: ")), qPrintable(own));
+        QVERIFY2(own.endsWith(QStringLiteral("\nCOMMIT")), qPrintable(own));
+        const QString missing = m_fresh->folder() + QStringLiteral("gone.db");
+        QVERIFY(message([&] { Database{missing}; }).contains(missing));
+    }
+
     void locate_movesOrKeepsRow()
     {
         for (int i = 1; i <= 3; ++i)
             addMeasure(i, 1, i, 100 + i);
         DataSet ds(*m_db, QStringLiteral("List"), QStringLiteral("SELECT * FROM MEASURES ORDER BY ID"));
         int changes = 0;
-        ds.onCurrentRowChanged([&] { ++changes; });
+        ds.onCurrentRowChanged(this, [&] { ++changes; });
         ds.open();
         QCOMPARE(changes, 1);
         QVERIFY(ds.locate(2));
@@ -173,7 +433,8 @@ private Q_SLOTS:
             addMeasure(i, 1, i, 100 + i);
         DataSet ds(*m_db, QStringLiteral("List"), QStringLiteral("SELECT * FROM MEASURES ORDER BY ID"));
         ds.addComputedField(QStringLiteral("DOUBLED"));
-        ds.setComputeHook([&] { ds.setComputed(QStringLiteral("DOUBLED"), ds.asFloat(QStringLiteral("VALUE")) * 2); });
+        ds.onComputeColumns(
+            this, [&] { ds.setComputed(QStringLiteral("DOUBLED"), ds.asFloat(QStringLiteral("VALUE")) * 2); });
         ds.open();
         ds.locate(3);
         QCOMPARE(ds.asFloat(QStringLiteral("DOUBLED")), 6.0);

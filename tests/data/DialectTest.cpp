@@ -1,5 +1,15 @@
 #include "data/Dialect.h"
+#include "data/NamedSql.h"
+#include "data/NextId.h"
+#include "inhabitants/InhabitantStatements.h"
+#include "journal/JournalStatements.h"
+#include "language/LanguageStatements.h"
+#include "notes/NoteStatements.h"
+#include "parameters/ParameterStatements.h"
+#include "photos/PhotoStatements.h"
+#include "reminders/ReminderStatements.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
@@ -134,8 +144,7 @@ QList<qlonglong> ids(const QList<QVariantMap>& rows)
     return result;
 }
 
-const QString kHydrobionts =
-    QStringLiteral("SELECT *, (LATINNAME+' ('+NAME+')' ) AS N1, (NAME+' ('+LATINNAME+')' ) AS N2 FROM Hydrobionts");
+const QString kHydrobionts = QString::fromUtf8(InhabitantSql::HydrobiontsQuery);
 const QString kHydrobiontsSqlite = QStringLiteral(
     "SELECT *, (LATINNAME||' ('||NAME||')' ) AS N1, (NAME||' ('||LATINNAME||')' ) AS N2 FROM Hydrobionts");
 
@@ -148,6 +157,170 @@ QString lines(std::initializer_list<const char*> parts)
     return list.join(u'\n');
 }
 
+// Every statement text the program runs: each area's own list, and the
+// identifier allocation of every table that gets new rows.
+QList<NamedSql> programTexts()
+{
+    QList<NamedSql> all;
+    for (const QList<NamedSql>& area :
+         {LanguageSql::allTexts(), ParameterSql::allTexts(), ReminderSql::allTexts(), JournalSql::allTexts(),
+          InhabitantSql::allTexts(), PhotoSql::allTexts(), NoteSql::allTexts()})
+        all += area;
+    for (const char* table : {"p_type", "MEASURES", "HYDROBIONTS", "REFERENCE", "PHOTOALBUM", "MEMOS", "RAZREM",
+                              "PERREM", "PERREMDONE", "JOURNAL", "HJOURNAL"})
+        all.append({QStringLiteral("NextId ") + QLatin1String(table), NextIdSql(QLatin1String(table))});
+    return all;
+}
+
+// The texts of the windows still to be written, as they will run them. Each
+// moves into its area's list when its window arrives.
+QList<NamedSql> textsToCome()
+{
+    return {
+        {"table DIC", "SELECT * FROM DIC"},
+        {"ReferenceQuery", "SELECT * FROM REFERENCE WHERE REF_DIC=:REF_DIC ORDER BY ID"},
+        {"HJournalQuery", "SELECT * FROM HJOURNAL WHERE REF_HYDROBIONTS=:REF_HYDROBIONTS ORDER BY EVENTTIME DESC"},
+        {"AddRazRemQuery",
+         "INSERT INTO RAZREM (ID, REMINDER, REMINDEDATE, DONE) VALUES  (:ID, :REMINDER, :REMINDEDATE, FALSE)"},
+        {"UpdateRazRemQuery", "UPDATE RAZREM SET REMINDER=:REMINDER, REMINDEDATE=:REMINDEDATE WHERE ID=:ID"},
+        {"RazRemBeforeTimeQuery, DBISAMQuery1", "UPDATE RAZREM SET DONE=:DONE, DONEDATE=:DONEDATE   WHERE ID=:ID"},
+        {"DeleteRazRemQuery, DeleteRazRemDoneQuery", "DELETE FROM RAZREM WHERE ID=:ID"},
+        {"AddPerRemQuery",
+         lines({"INSERT INTO PERREM", "(ID, REMINDER,REMINDEDATE,  INTERVAL, JOURNALRECORD,LASTDONE,CRITICALINTERVAL)",
+                "VALUES", "(:ID, :REMINDER,:REMINDEDATE, :INTERVAL, :JOURNALRECORD,:LASTDONE,:CRITICALINTERVAL)"})},
+        {"UpdatePerRemQuery of the main window",
+         "UPDATE perrem SET REMINDER=:REMINDER, INTERVAL=:INTERVAL, CRITICALINTERVAL=:CRITICALINTERVAL,"
+         " REMINDEDATE=:REMINDEDATE, LASTDONE=:LASTDONE,  JOURNALRECORD=:JOURNALRECORD   WHERE ID=:ID"},
+        {"DeletePerRemQuery", "DELETE FROM PERREM WHERE ID=:ID"},
+        {"DeletePerRemDoneQuery", "DELETE FROM PERREMDONE WHERE ID=:ID"},
+        {"DBISAMQuery2", "UPDATE RAZREM SET  REMINDEDATE=:REMINDEDATE   WHERE ID=:ID"},
+        {"RemindLaterQuery", "UPDATE PERREM SET REMINDEDATE=:REMINDEDATE WHERE ID=:ID"},
+        {"UpdatePerRemQuery of TPerRemForm",
+         "UPDATE PERREM SET REMINDEDATE=:REMINDEDATE,  LASTDONE=:LASTDONE WHERE ID=:ID"},
+        {"InsertPerRemDoneQuery",
+         lines({"INSERT INTO PERREMDONE", "(ID, REMINDER, JOURNALRECORD,REMINDEDATE, DAYS, HOURS)", "VALUES",
+                "(:ID, :REMINDER, :JOURNALRECORD , :REMINDEDATE, :DAYS, :HOURS)"})},
+        {"AddHJournalQuery", "INSERT INTO HJOURNAL (ID, REF_HYDROBIONTS, EVENTTIME, EVENTMEMO, PHOTOFILE) VALUES "
+                             " (:ID, :REF_HYDROBIONTS, :EVENTTIME, :EVENTMEMO, :PHOTOFILE)"},
+        {"UpdateHJournalQuery", "UPDATE HJOURNAL SET EVENTMEMO=:EVENTMEMO, PHOTOFILE=:PHOTOFILE WHERE ID=:ID"},
+        {"DeleteHJournalQuery", "DELETE FROM HJOURNAL WHERE ID=:ID"},
+        {"AddHydrobiontQuery",
+         lines({"INSERT INTO HYDROBIONTS",
+                "(ID, CAT,LATINNAME, NAME, FIRSTDATE, STATUS, COMMENT, PHOTOFILE, HYPERLINK) VALUES "
+                " (:ID, :CAT,:LATINNAME, :NAME, :FIRSTDATE, :STATUS, :COMMENT, :PHOTOFILE, :HYPERLINK)"})},
+        {"UpdateHydrobiontQuery",
+         "UPDATE HYDROBIONTS SET CAT=:CAT, LATINNAME=:LATINNAME, NAME=:NAME, FIRSTDATE=:FIRSTDATE,"
+         " STATUS=:STATUS, COMMENT=:COMMENT, PHOTOFILE=:PHOTOFILE, HYPERLINK=:HYPERLINK WHERE ID=:ID"},
+        {"DeleteHydrobiontQuery", "DELETE FROM HYDROBIONTS WHERE ID=:ID"},
+        {"AddQuery of REFERENCE", "INSERT INTO REFERENCE (ID, REF_DIC, WORD) VALUES  (:ID, :REF_DIC, :WORD)"},
+        {"UpdateQuery of REFERENCE", "UPDATE REFERENCE SET WORD=:WORD WHERE ID=:ID"},
+        {"DeleteQuery of REFERENCE", "DELETE FROM REFERENCE WHERE ID=:ID"},
+        {"AddPhotoalbumQuery", "INSERT INTO PHOTOALBUM (ID, REF_REFERENCE, PHOTOFILE, PHOTONAME, PHOTODATE, MEMORIES)"
+                               " VALUES  (:ID, :REF_REFERENCE, :PHOTOFILE, :PHOTONAME, :PHOTODATE, :MEMORIES)"},
+        {"UpdatePhotoalbumQuery", "UPDATE PHOTOALBUM SET REF_REFERENCE=:REF_REFERENCE, PHOTOFILE=:PHOTOFILE,"
+                                  " PHOTONAME=:PHOTONAME, PHOTODATE=:PHOTODATE, MEMORIES=:MEMORIES WHERE ID=:ID"},
+        {"DeletePhotoalbumQuery", "DELETE FROM PHOTOALBUM WHERE ID=:ID"},
+        {"AddMemosQuery", "INSERT INTO memos (ID, MEMONAME, MEMOS, LASTMODIFY) VALUES  (:ID, :MEMONAME, :MEMOS,"
+                          " :LASTMODIFY)"},
+        {"UpdateMemosQuery", "UPDATE MEMOS SET MEMOS=:MEMOS, LASTMODIFY=:LASTMODIFY WHERE ID=:ID"},
+        {"UpdateMemonameQuery", "UPDATE MEMOS SET MEMONAME=:MEMONAME WHERE ID=:ID"},
+        {"DeleteMemosQuery", "DELETE FROM MEMOS WHERE ID=:ID"},
+        // Built at run time, with sample identifiers.
+        {"word park", "UPDATE reference set ID=0 WHERE ID=7"},
+        {"word move", "UPDATE reference set ID=7 WHERE ID=8"},
+        {"word unpark", "UPDATE reference set ID=8 WHERE ID=0"},
+        {"category park", "UPDATE hydrobionts set CAT=0 WHERE CAT=7"},
+        {"category move", "UPDATE hydrobionts set CAT=7 WHERE CAT=8"},
+        {"category unpark", "UPDATE hydrobionts set CAT=8 WHERE CAT=0"},
+        {"status park", "UPDATE hydrobionts set STATUS=0 WHERE STATUS=7"},
+        {"status move", "UPDATE hydrobionts set STATUS=7 WHERE STATUS=8"},
+        {"status unpark", "UPDATE hydrobionts set STATUS=8 WHERE STATUS=0"},
+        {"section park", "UPDATE photoalbum set REF_REFERENCE=0 WHERE REF_REFERENCE=7"},
+        {"section move", "UPDATE photoalbum set REF_REFERENCE=7 WHERE REF_REFERENCE=8"},
+        {"section unpark", "UPDATE photoalbum set REF_REFERENCE=8 WHERE REF_REFERENCE=0"},
+        {"dictionary words", "SELECT * FROM REFERENCE WHERE REF_DIC=1"},
+        {"inhabitants of a word", "SELECT * FROM HYDROBIONTS WHERE (CAT=2)OR(STATUS=5)"},
+        {"photos of a word", "SELECT * FROM PHOTOALBUM WHERE REF_REFERENCE=9"},
+        {"inhabitant's journal", "SELECT * FROM HJOURNAL WHERE REF_HYDROBIONTS=4"},
+        {"inhabitants filtered by both", kHydrobionts + " WHERE (CAT=1) AND (STATUS=2) ORDER BY LATINNAME"},
+        {"inhabitants filtered by category", kHydrobionts + " WHERE (CAT=1) ORDER BY NAME"},
+        {"inhabitants unfiltered", kHydrobionts + " ORDER BY NAME"},
+    };
+}
+
+// The text SQLite is to get, for the statements whose text the translation changes.
+QHash<QString, QString> translations()
+{
+    return {
+        {"MeasuresQuery",
+         "SELECT * FROM MEASURES WHERE (REF_P_TYPE=:REF_P_TYPE)AND(\"WHEN\">=:FROMDATE)AND(\"WHEN\"<=:TODATE)"
+         " ORDER BY \"WHEN\" DESC"},
+        {"HydrobiontsQuery", kHydrobiontsSqlite},
+        {"RazRemQuery", "SELECT * FROM RAZREM WHERE DONE=0 ORDER BY REMINDEDATE"},
+        {"RazRemDoneQuery", "SELECT * FROM RAZREM WHERE DONE=1 ORDER BY DONEDATE"},
+        {"AddQuery of p_type", lines({"INSERT INTO p_type", "(ID, PARAM, \"COMMENT\", DEF, STEP, TEMPLATE)", "VALUES",
+                                      "(:ID, :PARAM, :COMMENT, :DEF, :STEP, :TEMPLATE)"})},
+        {"UpdateQuery of p_type", "UPDATE p_type SET PARAM=:PARAM, \"COMMENT\"=:COMMENT, DEF=:DEF, STEP=:STEP,"
+                                  " TEMPLATE=:TEMPLATE WHERE ID=:ID"},
+        {"AddQuery of MEASURES", lines({"INSERT INTO MEASURES", "(ID, REF_P_TYPE, \"VALUE\", \"WHEN\", \"COMMENT\")",
+                                        "VALUES", "(:ID, :REF_P_TYPE, :VALUE, :WHEN, :COMMENT)"})},
+        {"UpdateMeasuresQuery", "UPDATE MEASURES  SET \"VALUE\"=:VALUE, \"COMMENT\"=:COMMENT  WHERE ID=:ID"},
+        {"AddRazRemQuery",
+         "INSERT INTO RAZREM (ID, REMINDER, REMINDEDATE, DONE) VALUES  (:ID, :REMINDER, :REMINDEDATE, 0)"},
+        {"AddPerRemQuery",
+         lines({"INSERT INTO PERREM",
+                "(ID, REMINDER,REMINDEDATE,  \"INTERVAL\", JOURNALRECORD,LASTDONE,CRITICALINTERVAL)", "VALUES",
+                "(:ID, :REMINDER,:REMINDEDATE, :INTERVAL, :JOURNALRECORD,:LASTDONE,:CRITICALINTERVAL)"})},
+        {"UpdatePerRemQuery of the main window",
+         "UPDATE perrem SET REMINDER=:REMINDER, \"INTERVAL\"=:INTERVAL, CRITICALINTERVAL=:CRITICALINTERVAL,"
+         " REMINDEDATE=:REMINDEDATE, LASTDONE=:LASTDONE,  JOURNALRECORD=:JOURNALRECORD   WHERE ID=:ID"},
+        {"AddHydrobiontQuery",
+         lines({"INSERT INTO HYDROBIONTS",
+                "(ID, CAT,LATINNAME, NAME, FIRSTDATE, STATUS, \"COMMENT\", PHOTOFILE, HYPERLINK) VALUES "
+                " (:ID, :CAT,:LATINNAME, :NAME, :FIRSTDATE, :STATUS, :COMMENT, :PHOTOFILE, :HYPERLINK)"})},
+        {"UpdateHydrobiontQuery",
+         "UPDATE HYDROBIONTS SET CAT=:CAT, LATINNAME=:LATINNAME, NAME=:NAME, FIRSTDATE=:FIRSTDATE,"
+         " STATUS=:STATUS, \"COMMENT\"=:COMMENT, PHOTOFILE=:PHOTOFILE, HYPERLINK=:HYPERLINK WHERE ID=:ID"},
+        {"inhabitants filtered by both", kHydrobiontsSqlite + " WHERE (CAT=1) AND (STATUS=2) ORDER BY LATINNAME"},
+        {"inhabitants filtered by category", kHydrobiontsSqlite + " WHERE (CAT=1) ORDER BY NAME"},
+        {"inhabitants unfiltered", kHydrobiontsSqlite + " ORDER BY NAME"},
+    };
+}
+
+// A text with none of the words and signs the translation looks at must come back as it is.
+bool mayBeTranslated(const QString& sql)
+{
+    static const QRegularExpression candidates(QStringLiteral("\\b(WHEN|VALUE|INTERVAL|COMMENT|TRUE|FALSE)\\b|\\+"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    return candidates.match(sql).hasMatch();
+}
+
+// The statement constants of a header, each with its text: "inline constexpr
+// char Name[] = ..." followed by one or more string literals.
+QList<NamedSql> constantsIn(const QString& header)
+{
+    static const QRegularExpression constant(
+        QStringLiteral("inline\\s+constexpr\\s+char\\s+(\\w+)\\[\\]\\s*=\\s*((?:\"(?:[^\"\\\\]|\\\\.)*\"\\s*)+);"));
+    static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
+    QList<NamedSql> found;
+    for (const QRegularExpressionMatch& m : constant.globalMatch(header)) {
+        QString text;
+        for (const QRegularExpressionMatch& piece : literal.globalMatch(m.captured(2))) {
+            const QString escaped = piece.captured(1);
+            for (qsizetype i = 0; i < escaped.size(); ++i) {
+                if (escaped[i] == u'\\' && i + 1 < escaped.size()) {
+                    const QChar next = escaped[++i];
+                    text += next == u'n' ? QChar(u'\n') : next == u't' ? QChar(u'\t') : next;
+                } else {
+                    text += escaped[i];
+                }
+            }
+        }
+        found.append({m.captured(1), text});
+    }
+    return found;
+}
+
 } // namespace
 
 class DialectTest : public QObject {
@@ -156,6 +329,7 @@ class DialectTest : public QObject {
 private slots:
     void vocabulary_data();
     void vocabulary();
+    void everyStatementConstantIsWalked();
 
     void concatenationJoinsNames();
     void booleanLiteralsMatchStoredFlags();
@@ -166,163 +340,22 @@ private slots:
     void longAndDeeplyNestedInput();
 };
 
-// Every statement text the program runs, with the text SQLite is to get.
+// Every statement text the program runs (and those still to come), with the
+// text SQLite is to get where the translation changes it.
 void DialectTest::vocabulary_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("expected");
-    const auto same = [](const char* name, const QString& sql) { QTest::newRow(name) << sql << sql; };
-    const auto row = [](const char* name, const QString& sql, const QString& expected) {
-        QTest::newRow(name) << sql << expected;
-    };
-
-    // Data sets.
-    same("RLanguageQuery", "SELECT ID, RUSSIAN FROM resource");
-    same("ELanguageQuery", "SELECT ID,ENGLISH FROM resource");
-    same("DLanguageQuery", "SELECT ID, GERMAN FROM resource");
-    same("MeasuresTypeQuery, p_type_Query", "SELECT * FROM p_type order by ID");
-    row("MeasuresQuery",
-        "SELECT * FROM MEASURES WHERE (REF_P_TYPE=:REF_P_TYPE)AND(WHEN>=:FROMDATE)AND(WHEN<=:TODATE)"
-        " ORDER BY WHEN DESC",
-        "SELECT * FROM MEASURES WHERE (REF_P_TYPE=:REF_P_TYPE)AND(\"WHEN\">=:FROMDATE)AND(\"WHEN\"<=:TODATE)"
-        " ORDER BY \"WHEN\" DESC");
-    row("HydrobiontsQuery", kHydrobionts, kHydrobiontsSqlite);
-    same("CatQuery", "select * from REFERENCE where REF_DIC=1 ORDER BY ID");
-    same("StatusQuery", "select * from REFERENCE where REF_DIC=2 ORDER BY ID");
-    same("CatEditQuery", "SELECT * FROM REFERENCE WHERE REF_DIC=1 ORDER BY ID");
-    same("StatusEditQuery", "SELECT * FROM REFERENCE WHERE REF_DIC=2 ORDER BY ID");
-    same("PhotoAlbumCategoryQuery", "SELECT * FROM REFERENCE WHERE REF_DIC=4 ORDER BY ID");
-    same("PhotoalbumQuery", "SELECT * FROM PHOTOALBUM WHERE REF_REFERENCE=:REF_REFERENCE ORDER BY PHOTODATE DESC");
-    same("table REFERENCE with its filter", "SELECT * FROM REFERENCE WHERE REF_DIC=4");
-    same("table memos", "SELECT * FROM memos");
-    same("table DIC", "SELECT * FROM DIC");
-    row("RazRemQuery", "SELECT * FROM RAZREM WHERE DONE=FALSE ORDER BY REMINDEDATE",
-        "SELECT * FROM RAZREM WHERE DONE=0 ORDER BY REMINDEDATE");
-    row("RazRemDoneQuery", "SELECT * FROM RAZREM WHERE DONE=TRUE ORDER BY DONEDATE",
-        "SELECT * FROM RAZREM WHERE DONE=1 ORDER BY DONEDATE");
-    same("PerRemQuery", "SELECT *  FROM PERREM  ORDER BY REMINDEDATE");
-    same("PerRemDoneQuery", "SELECT * FROM PERREMDONE ORDER BY REMINDEDATE DESC");
-    same("JournalQuery", "SELECT * FROM JOURNAL ORDER BY EVENTTIME DESC");
-    same("ReferenceQuery", "SELECT * FROM REFERENCE WHERE REF_DIC=:REF_DIC ORDER BY ID");
-    same("HJournalQuery", "SELECT * FROM HJOURNAL WHERE REF_HYDROBIONTS=:REF_HYDROBIONTS ORDER BY EVENTTIME DESC");
-
-    // Statements that change data.
-    row("AddQuery of p_type",
-        lines({"INSERT INTO p_type", "(ID, PARAM, COMMENT, DEF, STEP, TEMPLATE)", "VALUES",
-               "(:ID, :PARAM, :COMMENT, :DEF, :STEP, :TEMPLATE)"}),
-        lines({"INSERT INTO p_type", "(ID, PARAM, \"COMMENT\", DEF, STEP, TEMPLATE)", "VALUES",
-               "(:ID, :PARAM, :COMMENT, :DEF, :STEP, :TEMPLATE)"}));
-    row("UpdateQuery of p_type",
-        "UPDATE p_type SET PARAM=:PARAM, COMMENT=:COMMENT, DEF=:DEF, STEP=:STEP, TEMPLATE=:TEMPLATE"
-        " WHERE ID=:ID",
-        "UPDATE p_type SET PARAM=:PARAM, \"COMMENT\"=:COMMENT, DEF=:DEF, STEP=:STEP,"
-        " TEMPLATE=:TEMPLATE WHERE ID=:ID");
-    row("AddQuery of MEASURES",
-        lines({"INSERT INTO MEASURES", "(ID, REF_P_TYPE, VALUE, WHEN, COMMENT)", "VALUES",
-               "(:ID, :REF_P_TYPE, :VALUE, :WHEN, :COMMENT)"}),
-        lines({"INSERT INTO MEASURES", "(ID, REF_P_TYPE, \"VALUE\", \"WHEN\", \"COMMENT\")", "VALUES",
-               "(:ID, :REF_P_TYPE, :VALUE, :WHEN, :COMMENT)"}));
-    row("UpdateMeasuresQuery", "UPDATE MEASURES  SET VALUE=:VALUE, COMMENT=:COMMENT  WHERE ID=:ID",
-        "UPDATE MEASURES  SET \"VALUE\"=:VALUE, \"COMMENT\"=:COMMENT  WHERE ID=:ID");
-    row("AddRazRemQuery",
-        "INSERT INTO RAZREM (ID, REMINDER, REMINDEDATE, DONE) VALUES  (:ID, :REMINDER, :REMINDEDATE, FALSE)",
-        "INSERT INTO RAZREM (ID, REMINDER, REMINDEDATE, DONE) VALUES  (:ID, :REMINDER, :REMINDEDATE, 0)");
-    same("UpdateRazRemQuery", "UPDATE RAZREM SET REMINDER=:REMINDER, REMINDEDATE=:REMINDEDATE WHERE ID=:ID");
-    same("RazRemBeforeTimeQuery, DBISAMQuery1", "UPDATE RAZREM SET DONE=:DONE, DONEDATE=:DONEDATE   WHERE ID=:ID");
-    same("DeleteRazRemQuery, DeleteRazRemDoneQuery", "DELETE FROM RAZREM WHERE ID=:ID");
-    row("AddPerRemQuery",
-        lines({"INSERT INTO PERREM", "(ID, REMINDER,REMINDEDATE,  INTERVAL, JOURNALRECORD,LASTDONE,CRITICALINTERVAL)",
-               "VALUES", "(:ID, :REMINDER,:REMINDEDATE, :INTERVAL, :JOURNALRECORD,:LASTDONE,:CRITICALINTERVAL)"}),
-        lines({"INSERT INTO PERREM",
-               "(ID, REMINDER,REMINDEDATE,  \"INTERVAL\", JOURNALRECORD,LASTDONE,CRITICALINTERVAL)", "VALUES",
-               "(:ID, :REMINDER,:REMINDEDATE, :INTERVAL, :JOURNALRECORD,:LASTDONE,:CRITICALINTERVAL)"}));
-    row("UpdatePerRemQuery of the main window",
-        "UPDATE perrem SET REMINDER=:REMINDER, INTERVAL=:INTERVAL, CRITICALINTERVAL=:CRITICALINTERVAL,"
-        " REMINDEDATE=:REMINDEDATE, LASTDONE=:LASTDONE,  JOURNALRECORD=:JOURNALRECORD   WHERE ID=:ID",
-        "UPDATE perrem SET REMINDER=:REMINDER, \"INTERVAL\"=:INTERVAL, CRITICALINTERVAL=:CRITICALINTERVAL,"
-        " REMINDEDATE=:REMINDEDATE, LASTDONE=:LASTDONE,  JOURNALRECORD=:JOURNALRECORD   WHERE ID=:ID");
-    same("DeletePerRemQuery", "DELETE FROM PERREM WHERE ID=:ID");
-    same("DeletePerRemDoneQuery", "DELETE FROM PERREMDONE WHERE ID=:ID");
-    same("DBISAMQuery2", "UPDATE RAZREM SET  REMINDEDATE=:REMINDEDATE   WHERE ID=:ID");
-    same("AddJournalQuery", "INSERT INTO JOURNAL (ID, EVENTTIME, EVENTMEMO, PHOTOFILE) VALUES  (:ID, :EVENTTIME,"
-                            " :EVENTMEMO, :PHOTOFILE)");
-    same("RemindLaterQuery", "UPDATE PERREM SET REMINDEDATE=:REMINDEDATE WHERE ID=:ID");
-    same("UpdatePerRemQuery of TPerRemForm",
-         "UPDATE PERREM SET REMINDEDATE=:REMINDEDATE,  LASTDONE=:LASTDONE WHERE ID=:ID");
-    same("InsertPerRemDoneQuery",
-         lines({"INSERT INTO PERREMDONE", "(ID, REMINDER, JOURNALRECORD,REMINDEDATE, DAYS, HOURS)", "VALUES",
-                "(:ID, :REMINDER, :JOURNALRECORD , :REMINDEDATE, :DAYS, :HOURS)"}));
-    same("UpdateJournalQuery", "UPDATE JOURNAL SET EVENTMEMO=:EVENTMEMO, PHOTOFILE=:PHOTOFILE WHERE ID=:ID");
-    same("DeleteJournalQuery", "DELETE FROM JOURNAL WHERE ID=:ID");
-    same("AddHJournalQuery", "INSERT INTO HJOURNAL (ID, REF_HYDROBIONTS, EVENTTIME, EVENTMEMO, PHOTOFILE) VALUES "
-                             " (:ID, :REF_HYDROBIONTS, :EVENTTIME, :EVENTMEMO, :PHOTOFILE)");
-    same("UpdateHJournalQuery", "UPDATE HJOURNAL SET EVENTMEMO=:EVENTMEMO, PHOTOFILE=:PHOTOFILE WHERE ID=:ID");
-    same("DeleteHJournalQuery", "DELETE FROM HJOURNAL WHERE ID=:ID");
-    row("AddHydrobiontQuery",
-        lines({"INSERT INTO HYDROBIONTS",
-               "(ID, CAT,LATINNAME, NAME, FIRSTDATE, STATUS, COMMENT, PHOTOFILE, HYPERLINK) VALUES "
-               " (:ID, :CAT,:LATINNAME, :NAME, :FIRSTDATE, :STATUS, :COMMENT, :PHOTOFILE, :HYPERLINK)"}),
-        lines({"INSERT INTO HYDROBIONTS",
-               "(ID, CAT,LATINNAME, NAME, FIRSTDATE, STATUS, \"COMMENT\", PHOTOFILE, HYPERLINK) VALUES "
-               " (:ID, :CAT,:LATINNAME, :NAME, :FIRSTDATE, :STATUS, :COMMENT, :PHOTOFILE, :HYPERLINK)"}));
-    row("UpdateHydrobiontQuery",
-        "UPDATE HYDROBIONTS SET CAT=:CAT, LATINNAME=:LATINNAME, NAME=:NAME, FIRSTDATE=:FIRSTDATE,"
-        " STATUS=:STATUS, COMMENT=:COMMENT, PHOTOFILE=:PHOTOFILE, HYPERLINK=:HYPERLINK WHERE ID=:ID",
-        "UPDATE HYDROBIONTS SET CAT=:CAT, LATINNAME=:LATINNAME, NAME=:NAME, FIRSTDATE=:FIRSTDATE,"
-        " STATUS=:STATUS, \"COMMENT\"=:COMMENT, PHOTOFILE=:PHOTOFILE, HYPERLINK=:HYPERLINK WHERE ID=:ID");
-    same("DeleteHydrobiontQuery", "DELETE FROM HYDROBIONTS WHERE ID=:ID");
-    same("AddQuery of REFERENCE", "INSERT INTO REFERENCE (ID, REF_DIC, WORD) VALUES  (:ID, :REF_DIC, :WORD)");
-    same("UpdateQuery of REFERENCE", "UPDATE REFERENCE SET WORD=:WORD WHERE ID=:ID");
-    same("DeleteQuery of REFERENCE", "DELETE FROM REFERENCE WHERE ID=:ID");
-    same("AddPhotoalbumQuery", "INSERT INTO PHOTOALBUM (ID, REF_REFERENCE, PHOTOFILE, PHOTONAME, PHOTODATE, MEMORIES)"
-                               " VALUES  (:ID, :REF_REFERENCE, :PHOTOFILE, :PHOTONAME, :PHOTODATE, :MEMORIES)");
-    same("UpdatePhotoalbumQuery", "UPDATE PHOTOALBUM SET REF_REFERENCE=:REF_REFERENCE, PHOTOFILE=:PHOTOFILE,"
-                                  " PHOTONAME=:PHOTONAME, PHOTODATE=:PHOTODATE, MEMORIES=:MEMORIES WHERE ID=:ID");
-    same("DeletePhotoalbumQuery", "DELETE FROM PHOTOALBUM WHERE ID=:ID");
-    same("AddMemosQuery", "INSERT INTO memos (ID, MEMONAME, MEMOS, LASTMODIFY) VALUES  (:ID, :MEMONAME, :MEMOS,"
-                          " :LASTMODIFY)");
-    same("UpdateMemosQuery", "UPDATE MEMOS SET MEMOS=:MEMOS, LASTMODIFY=:LASTMODIFY WHERE ID=:ID");
-    same("UpdateMemonameQuery", "UPDATE MEMOS SET MEMONAME=:MEMONAME WHERE ID=:ID");
-    same("DeleteMemosQuery", "DELETE FROM MEMOS WHERE ID=:ID");
-
-    // Identifier allocation.
-    for (const char* table : {"p_type", "MEASURES", "HYDROBIONTS", "REFERENCE", "PHOTOALBUM", "MEMOS", "RAZREM",
-                              "PERREM", "PERREMDONE", "JOURNAL", "HJOURNAL"}) {
-        const QString sql = QStringLiteral("SELECT MAX(ID) AS ID FROM ") + QLatin1String(table);
-        QTest::newRow(qPrintable(QStringLiteral("NextId ") + QLatin1String(table))) << sql << sql;
+    const QHash<QString, QString> expected = translations();
+    QSet<QString> named;
+    for (const NamedSql& sql : programTexts() + textsToCome()) {
+        QVERIFY2(!named.contains(sql.name), qPrintable(sql.name));
+        named.insert(sql.name);
+        QTest::newRow(qPrintable(sql.name)) << sql.text << expected.value(sql.name);
     }
-
-    // Built at run time, with sample identifiers.
-    same("measurement delete", "DELETE FROM MEASURES WHERE ID=5");
-    same("parameter's measurements delete", "DELETE FROM MEASURES WHERE REF_P_TYPE=3");
-    same("parameter delete", "DELETE FROM p_type  WHERE ID=3");
-    same("parameter park", "UPDATE p_type set ID=0 WHERE ID=3");
-    same("parameter move", "UPDATE p_type set ID=3 WHERE ID=2");
-    same("parameter unpark", "UPDATE p_type set ID=2 WHERE ID=0");
-    same("measurements park", "UPDATE measures set REF_P_TYPE=0 WHERE REF_P_TYPE=3");
-    same("measurements move", "UPDATE measures set REF_P_TYPE=3 WHERE REF_P_TYPE=2");
-    same("measurements unpark", "UPDATE measures set REF_P_TYPE=2 WHERE REF_P_TYPE=0");
-    same("word park", "UPDATE reference set ID=0 WHERE ID=7");
-    same("word move", "UPDATE reference set ID=7 WHERE ID=8");
-    same("word unpark", "UPDATE reference set ID=8 WHERE ID=0");
-    same("category park", "UPDATE hydrobionts set CAT=0 WHERE CAT=7");
-    same("category move", "UPDATE hydrobionts set CAT=7 WHERE CAT=8");
-    same("category unpark", "UPDATE hydrobionts set CAT=8 WHERE CAT=0");
-    same("status park", "UPDATE hydrobionts set STATUS=0 WHERE STATUS=7");
-    same("status move", "UPDATE hydrobionts set STATUS=7 WHERE STATUS=8");
-    same("status unpark", "UPDATE hydrobionts set STATUS=8 WHERE STATUS=0");
-    same("section park", "UPDATE photoalbum set REF_REFERENCE=0 WHERE REF_REFERENCE=7");
-    same("section move", "UPDATE photoalbum set REF_REFERENCE=7 WHERE REF_REFERENCE=8");
-    same("section unpark", "UPDATE photoalbum set REF_REFERENCE=8 WHERE REF_REFERENCE=0");
-    same("dictionary words", "SELECT * FROM REFERENCE WHERE REF_DIC=1");
-    same("inhabitants of a word", "SELECT * FROM HYDROBIONTS WHERE (CAT=2)OR(STATUS=5)");
-    same("photos of a word", "SELECT * FROM PHOTOALBUM WHERE REF_REFERENCE=9");
-    same("inhabitant's journal", "SELECT * FROM HJOURNAL WHERE REF_HYDROBIONTS=4");
-    row("inhabitants filtered by both", kHydrobionts + " WHERE (CAT=1) AND (STATUS=2) ORDER BY LATINNAME",
-        kHydrobiontsSqlite + " WHERE (CAT=1) AND (STATUS=2) ORDER BY LATINNAME");
-    row("inhabitants filtered by category", kHydrobionts + " WHERE (CAT=1) ORDER BY NAME",
-        kHydrobiontsSqlite + " WHERE (CAT=1) ORDER BY NAME");
-    row("inhabitants unfiltered", kHydrobionts + " ORDER BY NAME", kHydrobiontsSqlite + " ORDER BY NAME");
+    // An expected translation whose statement went or was renamed is a check lost.
+    for (auto it = expected.constBegin(); it != expected.constEnd(); ++it)
+        QVERIFY2(named.contains(it.key()), qPrintable(it.key()));
 }
 
 void DialectTest::vocabulary()
@@ -331,7 +364,10 @@ void DialectTest::vocabulary()
     QFETCH(QString, expected);
 
     const QString translated = Dialect::toSqlite(source);
-    QCOMPARE(translated, expected);
+    if (!expected.isEmpty())
+        QCOMPARE(translated, expected);
+    else if (!mayBeTranslated(source))
+        QCOMPARE(translated, source);
     // A text that is put together from translated pieces may pass twice.
     QCOMPARE(Dialect::toSqlite(translated), translated);
 
@@ -349,6 +385,31 @@ void DialectTest::vocabulary()
         QVERIFY2(sqlite3_bind_parameter_index(query.handle(), name.constData()) > 0, name.constData());
     }
     QCOMPARE(sqlite3_bind_parameter_count(query.handle()), named);
+}
+
+// A statement constant that no area lists would go untested: every constant
+// of every statements header must be part of a text the vocabulary walks.
+void DialectTest::everyStatementConstantIsWalked()
+{
+    QStringList walked;
+    for (const NamedSql& sql : programTexts())
+        walked.append(sql.text);
+    int headers = 0;
+    QDirIterator files(QStringLiteral(REEFNOTE_SOURCE_DIR "/src"), {QStringLiteral("*Statements.h")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile header(files.next());
+        QVERIFY(header.open(QIODevice::ReadOnly));
+        ++headers;
+        const QList<NamedSql> constants = constantsIn(QString::fromUtf8(header.readAll()));
+        QVERIFY2(!constants.isEmpty(), qPrintable(header.fileName()));
+        for (const NamedSql& constant : constants) {
+            const bool used = std::any_of(walked.begin(), walked.end(),
+                                          [&](const QString& text) { return text.contains(constant.text); });
+            QVERIFY2(used, qPrintable(header.fileName() + QStringLiteral(": ") + constant.name));
+        }
+    }
+    QVERIFY(headers >= 7);
 }
 
 void DialectTest::concatenationJoinsNames()
@@ -397,11 +458,11 @@ void DialectTest::booleanLiteralsMatchStoredFlags()
         QVERIFY2(done.ok(), qPrintable(done.error()));
     }
 
-    Query open(db, QStringLiteral("SELECT * FROM RAZREM WHERE DONE=FALSE ORDER BY REMINDEDATE"));
+    Query open(db, QString::fromUtf8(ReminderSql::RazRemQuery));
     QCOMPARE(ids(open.run()), QList<qlonglong>{1});
     QVERIFY2(open.ok(), qPrintable(open.error()));
 
-    Query closed(db, QStringLiteral("SELECT * FROM RAZREM WHERE DONE=TRUE ORDER BY DONEDATE"));
+    Query closed(db, QString::fromUtf8(ReminderSql::RazRemDoneQuery));
     const QList<QVariantMap> rows = closed.run();
     QVERIFY2(closed.ok(), qPrintable(closed.error()));
     QCOMPARE(ids(rows), QList<qlonglong>{2});
@@ -412,8 +473,7 @@ void DialectTest::whenRangeWithBoundParameters()
 {
     SchemaDb db;
     QVERIFY2(db.error().isEmpty(), qPrintable(db.error()));
-    const QString add = lines({"INSERT INTO MEASURES", "(ID, REF_P_TYPE, VALUE, WHEN, COMMENT)", "VALUES",
-                               "(:ID, :REF_P_TYPE, :VALUE, :WHEN, :COMMENT)"});
+    const QString add = QString::fromUtf8(ParameterSql::AddMeasureQuery);
     struct Measure {
         int id;
         int type;
@@ -430,9 +490,7 @@ void DialectTest::whenRangeWithBoundParameters()
         QVERIFY2(q.ok(), qPrintable(q.error()));
     }
 
-    const QString history =
-        QStringLiteral("SELECT * FROM MEASURES WHERE (REF_P_TYPE=:REF_P_TYPE)AND(WHEN>=:FROMDATE)AND(WHEN<=:TODATE)"
-                       " ORDER BY WHEN DESC");
+    const QString history = QString::fromUtf8(ParameterSql::MeasuresQuery);
     Query inRange(db, history);
     inRange.bind(":REF_P_TYPE", 1).bind(":FROMDATE", 45421.5).bind(":TODATE", 45424.0);
     const QList<QVariantMap> rows = inRange.run();
@@ -441,7 +499,7 @@ void DialectTest::whenRangeWithBoundParameters()
     QCOMPARE(rows[1].value("VALUE").toDouble(), 8.1);
     QCOMPARE(rows[1].value("COMMENT").toString(), QStringLiteral("'quoted' TRUE"));
 
-    Query update(db, QStringLiteral("UPDATE MEASURES  SET VALUE=:VALUE, COMMENT=:COMMENT  WHERE ID=:ID"));
+    Query update(db, QString::fromUtf8(ParameterSql::UpdateMeasuresQuery));
     update.bind(":VALUE", 8.2).bind(":COMMENT", QStringLiteral("after water change")).bind(":ID", 2);
     update.run();
     QVERIFY2(update.ok(), qPrintable(update.error()));

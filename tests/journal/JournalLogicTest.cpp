@@ -141,7 +141,7 @@ private Q_SLOTS:
         DataSet temp(db, QStringLiteral("TempQuery"));
         list.open();
         int reopened = 0;
-        list.onAfterOpen([&] { ++reopened; });
+        list.onAfterOpen(this, [&] { ++reopened; });
         AquariumJournal journal(db, list, temp);
 
         const int first = journal.AddJournalEntry(DateTime(46000.25), QStringLiteral("water change"));

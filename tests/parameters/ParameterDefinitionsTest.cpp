@@ -119,7 +119,7 @@ private Q_SLOTS:
         }
         m_main = std::make_unique<DataSet>(*m_db, QStringLiteral("MeasuresTypeQuery"),
                                            QString::fromUtf8(ParameterSql::MeasuresTypeQuery));
-        m_main->onAfterOpen([this] { ++m_mainOpens; });
+        m_main->onAfterOpen(this, [this] { ++m_mainOpens; });
         m_main->open();
         m_mainOpens = 0;
         m_defs = std::make_unique<ParameterDefinitions>(*m_db, *m_main);

@@ -454,7 +454,7 @@ private Q_SLOTS:
         selectRow(3);
         retype(w->Edit1, QStringLiteral("NO2-"));
         w->BitBtn2->click();
-        QCOMPARE(f->prompter.errors, QStringList{QStringLiteral("disk full.")});
+        QCOMPARE(f->prompter.errors, QStringList{QStringLiteral("UpdateQuery: disk full.")});
         f->prompter.errors.clear();
         QVERIFY(list().isOpen());
         QCOMPARE(list().asInt(QStringLiteral("ID")), 4);
