@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/ControlValues.h"
 #include "app/MainDataSets.h"
 #include "controls/HandlerGuard.h"
 #include "data/Database.h"
@@ -8,6 +7,7 @@
 #include "language/InterfaceLanguage.h"
 #include "language/LanguageTexts.h"
 #include "language/QtTexts.h"
+#include "services/ControlValues.h"
 
 #include <QImage>
 #include <QMainWindow>

@@ -1,7 +1,5 @@
 #include "journal/JournalTab.h"
 
-#include "app/Clock.h"
-#include "app/SplitterSetting.h"
 #include "controls/CombineDateAndTime.h"
 #include "controls/DataGrid.h"
 #include "controls/DatePicker.h"
@@ -12,14 +10,16 @@
 #include "controls/Named.h"
 #include "controls/PictureBox.h"
 #include "controls/RunningClock.h"
+#include "controls/SplitterSetting.h"
 #include "controls/SpokenName.h"
 #include "controls/TimePicker.h"
 #include "data/DataSet.h"
 #include "journal/AquariumJournal.h"
-#include "journal/PhotoContext.h"
-#include "journal/PhotoField.h"
-#include "journal/PhotoReferences.h"
 #include "language/CaptionTable.h"
+#include "photos/PhotoContext.h"
+#include "photos/PhotoField.h"
+#include "photos/PhotoReferences.h"
+#include "services/Clock.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,8 +1,5 @@
 #include "parameters/ParametersTab.h"
 
-#include "app/Clock.h"
-#include "app/ControlValues.h"
-#include "app/SplitterSetting.h"
 #include "controls/CalcEdit.h"
 #include "controls/CombineDateAndTime.h"
 #include "controls/DataGrid.h"
@@ -14,6 +11,7 @@
 #include "controls/Named.h"
 #include "controls/RunningClock.h"
 #include "controls/SpinButtonPair.h"
+#include "controls/SplitterSetting.h"
 #include "controls/SpokenName.h"
 #include "controls/TimePicker.h"
 #include "data/DataSet.h"
@@ -22,6 +20,8 @@
 #include "parameters/JournalText.h"
 #include "parameters/Measurements.h"
 #include "parameters/TGraphForm.h"
+#include "services/Clock.h"
+#include "services/ControlValues.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "data/Database.h"
 #include "journal/AquariumJournal.h"
 #include "journal/JournalStatements.h"
-#include "journal/PhotoReferences.h"
+#include "photos/PhotoReferences.h"
 
 #include <QDir>
 #include <QFile>

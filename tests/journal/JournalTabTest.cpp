@@ -8,8 +8,8 @@
 #include "data/DataSet.h"
 #include "journal/AquariumJournal.h"
 #include "journal/JournalTab.h"
-#include "journal/PhotoContext.h"
 #include "parameters/ParametersTab.h"
+#include "photos/PhotoContext.h"
 #include "photos/PictureQueue.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
-#include "app/ControlValues.h"
+#include "services/ControlValues.h"
 
-#include "app/SettingsStore.h"
+#include "services/SettingsStore.h"
 
 #include <QtGlobal>
 

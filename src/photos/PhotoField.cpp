@@ -1,10 +1,10 @@
-#include "journal/PhotoField.h"
+#include "photos/PhotoField.h"
 
 #include "controls/FileNameEdit.h"
 #include "controls/HandlerGuard.h"
 #include "controls/PictureBox.h"
-#include "journal/PhotoContext.h"
-#include "journal/PhotoReferences.h"
+#include "photos/PhotoContext.h"
+#include "photos/PhotoReferences.h"
 #include "photos/PictureQueue.h"
 
 #include <QAbstractButton>
