@@ -7,6 +7,7 @@
 #include "app/TSetupForm.h"
 #include "app/TStartForm.h"
 #include "app/WindowPlacement.h"
+#include "controls/Captions.h"
 #include "inhabitants/TEditReferenceForm.h"
 #include "journal/AquariumJournal.h"
 #include "journal/JournalTab.h"
@@ -63,6 +64,7 @@ TMainForm::TMainForm(AppServices& services, QWidget* parent)
     : QMainWindow(parent)
     , m_services(services)
     , m_guard(services.prompter)
+    , m_windowServices{m_guard, services.prompter, services.clock, [this](int id) { return GetLanguageWord(id); }}
     , m_database(std::make_unique<Database>(databasePath(services.programFolder), services.databaseAccess))
     , m_data(std::make_unique<MainDataSets>(*m_database))
     , m_journal(std::make_unique<AquariumJournal>(*m_database, m_data->JournalQuery, m_data->TempQuery))
@@ -131,13 +133,11 @@ void TMainForm::buildFrame()
 
 void TMainForm::buildTabs()
 {
-    m_photoContext.reset(new PhotoContext{
-        m_guard, m_services.prompter, [this] { return m_photosFolder; }, [this](int id) { return GetLanguageWord(id); },
-        *m_pictures, [this](const QString& path) { ShowPhotoFullSize(path); }, NoImageImage, WrongWayImage});
-    TabSheet1 = new ParametersTab(
-        {m_guard, m_services.prompter, m_services.clock, [this](int id) { return GetLanguageWord(id); }},
-        m_data->MeasuresTypeQuery, m_data->MeasuresQuery, *m_measurements);
-    TabSheet8 = new JournalTab(*m_journal, *m_photoContext, m_services.clock);
+    m_photoContext.reset(new PhotoContext{m_windowServices, [this] { return m_photosFolder; }, *m_pictures,
+                                          [this](const QString& path) { ShowPhotoFullSize(path); }, NoImageImage,
+                                          WrongWayImage});
+    TabSheet1 = new ParametersTab(m_windowServices, m_data->MeasuresTypeQuery, m_data->MeasuresQuery, *m_measurements);
+    TabSheet8 = new JournalTab(m_windowServices, *m_journal, *m_photoContext);
     TabSheet8->setLinks({[this](bool allowed) { TabSheet1->setAppendAllowed(allowed); },
                          [this] { TabSheet1->startNewJournalEntry(); }});
 }
@@ -189,17 +189,23 @@ void TMainForm::buildTimers()
 
 void TMainForm::createWindows()
 {
-    WatterParametersForm =
-        new TWatterParametersForm(*m_database, m_data->MeasuresTypeQuery, m_guard, m_services.prompter, this);
-    EditReferenceForm = new TEditReferenceForm(this);
-    RazRemForm = new TRazRemForm(this);
-    ShowPhotoForm = new TShowPhotoForm(*m_pictures, this);
-    PerRemForm = new TPerRemForm(this);
-    StopWatchForm = new TStopWatchForm(this);
-    HydrobiontJournalForm = new THydrobiontJournalForm(this);
-    AboutBox = new TAboutBox(this);
-    SetupForm = new TSetupForm(this);
-    VersionForm = new TVersionForm(this);
+    WindowServices& s = m_windowServices;
+    WatterParametersForm = new TWatterParametersForm(s, *m_database, m_data->MeasuresTypeQuery, this);
+    EditReferenceForm = new TEditReferenceForm(s, this);
+    RazRemForm = new TRazRemForm(s, this);
+    ShowPhotoForm = new TShowPhotoForm(s, *m_pictures, this);
+    PerRemForm = new TPerRemForm(s, this);
+    StopWatchForm = new TStopWatchForm(s, this);
+    HydrobiontJournalForm = new THydrobiontJournalForm(s, this);
+    AboutBox = new TAboutBox(s, this);
+    SetupForm = new TSetupForm(s, this);
+    VersionForm = new TVersionForm(s, this);
+}
+
+std::vector<Component*> TMainForm::windows() const
+{
+    return {WatterParametersForm, EditReferenceForm,     RazRemForm, ShowPhotoForm, PerRemForm,
+            StopWatchForm,        HydrobiontJournalForm, AboutBox,   SetupForm,     VersionForm};
 }
 
 void TMainForm::wireMenu()
@@ -283,11 +289,11 @@ void TMainForm::addCaptionRows()
     t.add(1601, tab(TabSheet6->RemPageControl, TabSheet6->TabSheet5));
     t.add(1602, tab(TabSheet6->RemPageControl, TabSheet6->TabSheet7));
 
-    const auto add = [&t](int id, std::function<void(const QString&)> setter) { t.add(id, std::move(setter)); };
-    for (CaptionedDialog* window : std::initializer_list<CaptionedDialog*>{
-             WatterParametersForm, EditReferenceForm, RazRemForm, ShowPhotoForm, PerRemForm, StopWatchForm,
-             HydrobiontJournalForm, AboutBox, SetupForm, VersionForm})
-        window->addCaptions(add);
+    for (Component* window : windows()) {
+        if (window->titleTextId() != 0)
+            t.add(window->titleTextId(), Captions::windowTitle(window->widget()));
+        window->addCaptions(t);
+    }
 }
 
 InterfaceLanguage TMainForm::currentLanguage() const
@@ -457,8 +463,8 @@ void TMainForm::FormCloseQuery()
 {
     Timer1->stop();
     m_data->closeAll();
-    // The windows' own lists close here as their windows gain them.
-    WatterParametersForm->closeDataSets();
+    for (Component* window : windows())
+        window->closeDataSets();
     m_data->DBISAMTable1.close();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/MainDataSets.h"
 #include "controls/HandlerGuard.h"
+#include "controls/WindowServices.h"
 #include "data/Database.h"
 #include "language/CaptionTable.h"
 #include "language/InterfaceLanguage.h"
@@ -18,6 +19,7 @@ struct AppServices;
 struct MainMenu;
 struct PhotoContext;
 class AquariumJournal;
+class Component;
 class JournalTab;
 class Measurements;
 class PictureQueue;
@@ -131,6 +133,7 @@ private:
     void buildTabs();
     void buildTimers();
     void createWindows();
+    std::vector<Component*> windows() const;
     void wireMenu();
     void addCaptionRows();
     void defineControlValues();
@@ -140,6 +143,7 @@ private:
 
     AppServices& m_services;
     HandlerGuard m_guard;
+    WindowServices m_windowServices;
     std::unique_ptr<Database> m_database;
     std::unique_ptr<MainDataSets> m_data;
     std::unique_ptr<LanguageTexts> m_texts;

@@ -13,6 +13,7 @@
 #include "controls/SplitterSetting.h"
 #include "controls/SpokenName.h"
 #include "controls/TimePicker.h"
+#include "controls/WindowServices.h"
 #include "data/DataSet.h"
 #include "journal/AquariumJournal.h"
 #include "language/CaptionTable.h"
@@ -44,13 +45,14 @@ constexpr char kPictureFilter[] =
 
 } // namespace
 
-JournalTab::JournalTab(AquariumJournal& journal, PhotoContext& photos, const Clock& clock, QWidget* parent)
+JournalTab::JournalTab(WindowServices& services, AquariumJournal& journal, PhotoContext& photos, QWidget* parent)
     : QWidget(parent)
     , m_journal(journal)
     , m_list(journal.list())
     , m_photos(photos)
-    , m_clock(clock)
-    , m_guard(photos.guard)
+    , m_services(services)
+    , m_clock(services.clock)
+    , m_guard(services.guard)
 {
     setObjectName(QStringLiteral("TabSheet8"));
     buildLayout();
@@ -89,7 +91,7 @@ void JournalTab::buildLayout()
     JournalMemo->setAccessibleName(GroupBox29->title());
     Label5 = named(new QLabel(QStringLiteral("Фотография:")), "Label5");
     FilenameEdit3 = named(new FileNameEdit([this](const QString& filter, const QString& start) {
-                              return m_photos.prompter.chooseOpenFile(filter, start);
+                              return m_services.prompter.chooseOpenFile(filter, start);
                           }),
                           "FilenameEdit3");
     FilenameEdit3->setFilter(QString::fromUtf8(kPictureFilter));
@@ -247,7 +249,7 @@ void JournalTab::N16Click()
 {
     if (m_list.isEmpty())
         return;
-    if (!m_photos.prompter.askYesNo(m_photos.word(1009)))
+    if (!m_services.prompter.askYesNo(m_services.word(1009)))
         return;
     m_journal.DeleteJournalEntry(m_list.asInt(QStringLiteral("ID")));
 }

@@ -14,7 +14,6 @@ class HandlerGuard;
 class MemoEdit;
 class PhotoField;
 class PictureBox;
-class Prompter;
 class QAction;
 class QCheckBox;
 class QGroupBox;
@@ -28,6 +27,7 @@ class TimePicker;
 class CaptionTable;
 class ControlValues;
 struct PhotoContext;
+struct WindowServices;
 
 // The aquarium journal tab: the list of entry moments, the text and photo of
 // the current entry, and the strip that starts a new entry.
@@ -41,7 +41,7 @@ public:
         std::function<void()> startNewMeasurementEntry;
     };
 
-    JournalTab(AquariumJournal& journal, PhotoContext& photos, const Clock& clock, QWidget* parent = nullptr);
+    JournalTab(WindowServices& services, AquariumJournal& journal, PhotoContext& photos, QWidget* parent = nullptr);
 
     void setLinks(Links links) { m_links = std::move(links); }
     void addCaptions(CaptionTable& table);
@@ -87,6 +87,7 @@ private:
     AquariumJournal& m_journal;
     DataSet& m_list;
     PhotoContext& m_photos;
+    WindowServices& m_services;
     const Clock& m_clock;
     HandlerGuard& m_guard;
     QSplitter* m_mainSplitter;

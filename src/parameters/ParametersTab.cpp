@@ -14,6 +14,7 @@
 #include "controls/SplitterSetting.h"
 #include "controls/SpokenName.h"
 #include "controls/TimePicker.h"
+#include "controls/WindowServices.h"
 #include "data/DataSet.h"
 #include "language/CaptionTable.h"
 #include "parameters/HistoryBounds.h"
@@ -55,10 +56,10 @@ constexpr int kCommentLength = 512;
 
 } // namespace
 
-ParametersTab::ParametersTab(Services services, DataSet& parameters, DataSet& history, Measurements& measurements,
-                             QWidget* parent)
+ParametersTab::ParametersTab(WindowServices& services, DataSet& parameters, DataSet& history,
+                             Measurements& measurements, QWidget* parent)
     : QWidget(parent)
-    , m_services(std::move(services))
+    , m_services(services)
     , m_parameters(parameters)
     , m_history(history)
     , m_measurements(measurements)

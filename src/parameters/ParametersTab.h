@@ -4,21 +4,16 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class CalcEdit;
 class CaptionTable;
-class Clock;
 class ControlValues;
 class DataGrid;
 class DataSet;
 class DatePicker;
-class HandlerGuard;
 class LabeledEdit;
 class LineChart;
 class Measurements;
 class MomentPanel;
-class Prompter;
 class QAction;
 class QCheckBox;
 class QGroupBox;
@@ -32,6 +27,7 @@ class QToolButton;
 class RunningClock;
 class SpinButtonPair;
 class TimePicker;
+struct WindowServices;
 
 // The parameters tab: the list of water parameters, the entry of a new
 // measurement (with its journal sentence), the history of the chosen period
@@ -39,14 +35,7 @@ class TimePicker;
 class ParametersTab : public QWidget {
     Q_OBJECT
 public:
-    struct Services {
-        HandlerGuard& guard;
-        Prompter& prompter;
-        const Clock& clock;
-        std::function<QString(int)> word;
-    };
-
-    ParametersTab(Services services, DataSet& parameters, DataSet& history, Measurements& measurements,
+    ParametersTab(WindowServices& services, DataSet& parameters, DataSet& history, Measurements& measurements,
                   QWidget* parent = nullptr);
 
     void addCaptions(CaptionTable& table);
@@ -115,7 +104,7 @@ private:
     DateTime pickedMoment() const;
     void resetChartZoom();
 
-    Services m_services;
+    WindowServices& m_services;
     DataSet& m_parameters;
     DataSet& m_history;
     Measurements& m_measurements;

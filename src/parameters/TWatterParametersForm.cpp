@@ -18,8 +18,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -44,11 +42,10 @@ template <class W> auto captionOf(W* widget)
 }
 } // namespace
 
-TWatterParametersForm::TWatterParametersForm(Database& db, DataSet& mainParameterList, HandlerGuard& guard,
-                                             Prompter& prompter, QWidget* parent)
-    : CaptionedDialog(QStringLiteral("TWatterParametersForm"), QStringLiteral("Параметры воды"), 1700, parent)
-    , m_guard(guard)
-    , m_prompter(prompter)
+TWatterParametersForm::TWatterParametersForm(WindowServices& services, Database& db, DataSet& mainParameterList,
+                                             QWidget* parent)
+    : DialogWindow(services, "TWatterParametersForm", "Параметры воды", 1700, parent)
+    , m_guard(services.guard)
     , m_definitions(db, mainParameterList)
     , m_saveCaption(QStringLiteral("Записать изменения"))
     , m_addCaption(QStringLiteral("Добавить"))
@@ -58,6 +55,7 @@ TWatterParametersForm::TWatterParametersForm(Database& db, DataSet& mainParamete
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
     setFixedSize(608, 552);
+    setCentredAtShowing(true);
 
     DataSet& list = m_definitions.list();
     list.setVisible(kId, false);
@@ -72,6 +70,7 @@ TWatterParametersForm::TWatterParametersForm(Database& db, DataSet& mainParamete
 
     buildControls();
     wireHandlers();
+    addCaptionRows();
 }
 
 TWatterParametersForm::~TWatterParametersForm()
@@ -218,9 +217,9 @@ void TWatterParametersForm::wireHandlers()
     connect(BitBtn1, &QPushButton::clicked, this, m_guard.slot([this] { accept(); }));
 }
 
-void TWatterParametersForm::addCaptions(const Register& add)
+void TWatterParametersForm::addCaptionRows()
 {
-    CaptionedDialog::addCaptions(add);
+    const auto add = [this](int id, CaptionTable::Setter setter) { m_captions.add(id, std::move(setter)); };
     add(1701, captionOf(RadioButton1));
     add(1702, captionOf(RadioButton2));
     add(1703, captionOf(Label1));
@@ -254,24 +253,6 @@ void TWatterParametersForm::addCaptions(const Register& add)
 void TWatterParametersForm::closeDataSets()
 {
     m_definitions.closeDataSets();
-}
-
-void TWatterParametersForm::showEvent(QShowEvent* event)
-{
-    CaptionedDialog::showEvent(event);
-    // A window restored by the system is no new showing.
-    if (event->spontaneous())
-        return;
-    if (QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
-    m_guard.run([this] { FormShow(); });
-}
-
-void TWatterParametersForm::hideEvent(QHideEvent* event)
-{
-    CaptionedDialog::hideEvent(event);
-    if (!event->spontaneous())
-        m_guard.run([this] { FormClose(); });
 }
 
 bool TWatterParametersForm::newMode() const
@@ -392,10 +373,11 @@ void TWatterParametersForm::N10Click()
     if (list.isEmpty())
         return;
     const QString name = list.asString(kParam);
-    if (!m_prompter.askYesNo(QStringLiteral("Вы уверены, что хотите удалить параметр ") + name + QStringLiteral(" ?")))
+    if (!m_services.prompter.askYesNo(QStringLiteral("Вы уверены, что хотите удалить параметр ") + name +
+                                      QStringLiteral(" ?")))
         return;
-    if (!m_prompter.askYesNo(QStringLiteral("При удалении параметра ") + name +
-                             QStringLiteral(" будут удалены результаты всех его измерений. Вы уверены ?")))
+    if (!m_services.prompter.askYesNo(QStringLiteral("При удалении параметра ") + name +
+                                      QStringLiteral(" будут удалены результаты всех его измерений. Вы уверены ?")))
         return;
     m_definitions.DeleteParameter(list.asInt(kId));
 }
