@@ -8,13 +8,16 @@
 #include "app/TStartForm.h"
 #include "app/WindowPlacement.h"
 #include "controls/Captions.h"
+#include "inhabitants/InhabitantsTab.h"
 #include "inhabitants/TEditReferenceForm.h"
 #include "journal/AquariumJournal.h"
 #include "journal/JournalTab.h"
 #include "journal/THydrobiontJournalForm.h"
+#include "notes/NotesTab.h"
 #include "parameters/Measurements.h"
 #include "parameters/ParametersTab.h"
 #include "parameters/TWatterParametersForm.h"
+#include "photos/PhotoAlbumTab.h"
 #include "photos/PhotoContext.h"
 #include "photos/PhotoField.h"
 #include "photos/PictureQueue.h"
@@ -49,13 +52,6 @@ QString databasePath(const QString& programFolder)
     // folder before connecting.
     QDir::setCurrent(programFolder);
     return ProgramFolders::databaseFile(programFolder);
-}
-
-QWidget* newTab(const char* name)
-{
-    auto* tab = new QWidget;
-    tab->setObjectName(QString::fromLatin1(name));
-    return tab;
 }
 
 } // namespace
@@ -106,16 +102,8 @@ void TMainForm::buildFrame()
     NoImageImage = Pictures::noImage();
     WrongWayImage = Pictures::wrongWay();
     buildTabs();
-    TabSheet6 = new RemindersTab;
-    TabSheet2 = newTab("TabSheet2");
-    TabSheet3 = newTab("TabSheet3");
-    TabSheet4 = newTab("TabSheet4");
-    MainPageControl->addTab(TabSheet1, QStringLiteral("Параметры"));
-    MainPageControl->addTab(TabSheet6, QStringLiteral("Напоминания"));
-    MainPageControl->addTab(TabSheet8, QStringLiteral("Журнал аквариума"));
-    MainPageControl->addTab(TabSheet2, QStringLiteral("Гидробионты"));
-    MainPageControl->addTab(TabSheet3, QStringLiteral("Фотоальбомы"));
-    MainPageControl->addTab(TabSheet4, QStringLiteral("Заметки"));
+    for (Component* tab : m_tabs)
+        MainPageControl->addTab(tab->widget(), tab->title());
     setCentralWidget(MainPageControl);
 
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
@@ -138,6 +126,13 @@ void TMainForm::buildTabs()
                                           WrongWayImage});
     TabSheet1 = new ParametersTab(m_windowServices, m_data->MeasuresTypeQuery, m_data->MeasuresQuery, *m_measurements);
     TabSheet8 = new JournalTab(m_windowServices, *m_journal, *m_photoContext);
+    TabSheet6 = new RemindersTab(m_windowServices);
+    m_tabs = {TabSheet1,
+              TabSheet6,
+              TabSheet8,
+              new InhabitantsTab(m_windowServices),
+              new PhotoAlbumTab(m_windowServices),
+              new NotesTab(m_windowServices)};
     TabSheet8->setLinks({[this](bool allowed) { TabSheet1->setAppendAllowed(allowed); },
                          [this] { TabSheet1->startNewJournalEntry(); }});
 }
@@ -202,6 +197,20 @@ void TMainForm::createWindows()
     VersionForm = new TVersionForm(s, this);
 }
 
+std::vector<Component*> TMainForm::components() const
+{
+    std::vector<Component*> all = m_tabs;
+    for (Component* window : windows())
+        all.push_back(window);
+    return all;
+}
+
+void TMainForm::eachComponent(FirstShowingStep step)
+{
+    for (Component* component : components())
+        component->firstShowing(step);
+}
+
 std::vector<Component*> TMainForm::windows() const
 {
     return {WatterParametersForm, EditReferenceForm,     RazRemForm, ShowPhotoForm, PerRemForm,
@@ -248,11 +257,8 @@ void TMainForm::defineControlValues()
     v.define(QStringLiteral("WATTERPARAMETERSPERIOD"), 30);
     v.define(QStringLiteral("REMPAGECONTROLTABINDEX"), 1, 0, 1);
     v.define(QStringLiteral("MAINPAGECONTROLTABINDEX"), 0, 0, 5);
-    TabSheet1->bindLayout(v);
-    TabSheet8->bindLayout(v);
-    v.bind(
-        QStringLiteral("REMPAGECONTROLTABINDEX"), [this] { return TabSheet6->RemPageControl->currentIndex(); },
-        [this](int i) { TabSheet6->RemPageControl->setCurrentIndex(i); });
+    for (Component* component : components())
+        component->bindSettings(v);
     v.bind(
         QStringLiteral("MAINPAGECONTROLTABINDEX"), [this] { return MainPageControl->currentIndex(); },
         [this](int i) { MainPageControl->setCurrentIndex(i); });
@@ -261,16 +267,7 @@ void TMainForm::defineControlValues()
 void TMainForm::addCaptionRows()
 {
     CaptionTable& t = m_captions;
-    auto tab = [this](QTabWidget* tabs, QWidget* page) {
-        return [tabs, page](const QString& text) { tabs->setTabText(tabs->indexOf(page), text); };
-    };
     auto action = [](QAction* a) { return [a](const QString& text) { a->setText(text); }; };
-    t.add(1, tab(MainPageControl, TabSheet1));
-    t.add(2, tab(MainPageControl, TabSheet2));
-    t.add(3, tab(MainPageControl, TabSheet3));
-    t.add(4, tab(MainPageControl, TabSheet4));
-    t.add(5, tab(MainPageControl, TabSheet6));
-    t.add(6, tab(MainPageControl, TabSheet8));
     MainMenu& m = *m_menu;
     t.add(11, action(m.File1->menuAction()));
     t.add(12, action(m.N8->menuAction()));
@@ -284,11 +281,10 @@ void TMainForm::addCaptionRows()
     t.add(22, action(m.N3));
     t.add(23, action(m.N28->menuAction()));
     t.add(24, action(m.N29));
-    TabSheet1->addCaptions(t);
-    TabSheet8->addCaptions(t);
-    t.add(1601, tab(TabSheet6->RemPageControl, TabSheet6->TabSheet5));
-    t.add(1602, tab(TabSheet6->RemPageControl, TabSheet6->TabSheet7));
-
+    for (Component* tab : m_tabs) {
+        t.add(tab->titleTextId(), Captions::tabText(MainPageControl, tab->widget()));
+        tab->addCaptions(t);
+    }
     for (Component* window : windows()) {
         if (window->titleTextId() != 0)
             t.add(window->titleTextId(), Captions::windowTitle(window->widget()));
@@ -387,8 +383,7 @@ void TMainForm::firstShowing()
         QCoreApplication::processEvents();
     }
 
-    TabSheet1->showToday();
-    TabSheet8->showToday();
+    eachComponent(FirstShowingStep::Today);
 
     const std::optional<InterfaceLanguage> language =
         InterfaceLanguages::fromStored(store.readInteger(QStringLiteral("LANGUAGE")));
@@ -405,8 +400,7 @@ void TMainForm::firstShowing()
         m_services.prompter.showMessage(GetLanguageWord(1026));
 
     m_photosFolder = ProgramFolders::establishPhotosFolder(store, m_services.programFolder);
-    // The journal's newest entry was shown before the folder was known.
-    TabSheet8->photoField->showPreview();
+    eachComponent(FirstShowingStep::PhotosFolder);
     store.writeString(QStringLiteral("BASEPATH"), m_services.programFolder);
 
     if (store.isAvailable()) {
@@ -419,7 +413,7 @@ void TMainForm::firstShowing()
             m_controlValues.load(store, QString::fromLatin1(name));
     }
 
-    m_data->MeasuresTypeQuery.open();
+    eachComponent(FirstShowingStep::SettingsApplied);
 
     if (store.isAvailable()) {
         m_controlValues.load(store, QStringLiteral("REMPAGECONTROLTABINDEX"));

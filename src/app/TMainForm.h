@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MainDataSets.h"
+#include "controls/Component.h"
 #include "controls/HandlerGuard.h"
 #include "controls/WindowServices.h"
 #include "data/Database.h"
@@ -19,7 +20,6 @@ struct AppServices;
 struct MainMenu;
 struct PhotoContext;
 class AquariumJournal;
-class Component;
 class JournalTab;
 class Measurements;
 class PictureQueue;
@@ -82,7 +82,6 @@ public:
     QTabWidget* MainPageControl;
     ParametersTab* TabSheet1;
     JournalTab* TabSheet8;
-    QWidget *TabSheet2, *TabSheet3, *TabSheet4;
     RemindersTab* TabSheet6;
     QLabel* StatusBarPanel;
     QWidget* WarningPanel;
@@ -134,6 +133,9 @@ private:
     void buildTimers();
     void createWindows();
     std::vector<Component*> windows() const;
+    // The tabs in the order of the tab control, then the other windows.
+    std::vector<Component*> components() const;
+    void eachComponent(FirstShowingStep step);
     void wireMenu();
     void addCaptionRows();
     void defineControlValues();
@@ -156,4 +158,5 @@ private:
     QtTexts m_qtTexts;
     ControlValues m_controlValues;
     QString m_photosFolder;
+    std::vector<Component*> m_tabs;
 };

@@ -1,5 +1,6 @@
 #include "controls/Captions.h"
 
+#include "controls/SpinButtonPair.h"
 #include "controls/SpokenName.h"
 #include "data/DataSet.h"
 
@@ -40,6 +41,16 @@ Setter spokenName(QWidget* control)
 Setter columnTitle(DataSet& list, const QString& field)
 {
     return [&list, field](const QString& text) { list.setDisplayLabel(field, text); };
+}
+
+Setter upArrowName(SpinButtonPair* arrows)
+{
+    return [arrows](const QString& text) { arrows->setUpName(text); };
+}
+
+Setter downArrowName(SpinButtonPair* arrows)
+{
+    return [arrows](const QString& text) { arrows->setDownName(text); };
 }
 
 } // namespace Captions

@@ -10,6 +10,7 @@
 
 class DataSet;
 class QTabWidget;
+class SpinButtonPair;
 
 // Where a text of the table of applications goes in a control.
 namespace Captions {
@@ -33,6 +34,9 @@ Setter windowTitle(QWidget* window);
 Setter spokenName(QWidget* control);
 // The title of a column of the grids that show the list.
 Setter columnTitle(DataSet& list, const QString& field);
+// What screen readers and tool tips call the arrows of a pair of spin buttons.
+Setter upArrowName(SpinButtonPair* arrows);
+Setter downArrowName(SpinButtonPair* arrows);
 
 } // namespace Captions
 

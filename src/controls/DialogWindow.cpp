@@ -9,17 +9,10 @@
 DialogWindow::DialogWindow(WindowServices& services, const char* objectName, const char* designTitle, int titleTextId,
                            QWidget* parent)
     : QDialog(parent)
-    , m_services(services)
-    , m_designTitle(QString::fromUtf8(designTitle))
-    , m_titleTextId(titleTextId)
+    , ComponentBase(services, designTitle, titleTextId)
 {
     setObjectName(QString::fromLatin1(objectName));
-    setWindowTitle(m_designTitle);
-}
-
-void DialogWindow::addCaptions(CaptionTable& table)
-{
-    table.append(m_captions);
+    setWindowTitle(title());
 }
 
 void DialogWindow::showEvent(QShowEvent* event)

@@ -1,17 +1,17 @@
 #pragma once
 
-#include <QWidget>
+#include "controls/TabPage.h"
 
 #include <functional>
 
 class AquariumJournal;
-class Clock;
+class ControlValues;
 class DataGrid;
 class DataSet;
 class DatePicker;
 class FileNameEdit;
-class HandlerGuard;
 class MemoEdit;
+class MomentEntry;
 class PhotoField;
 class PictureBox;
 class QAction;
@@ -24,14 +24,11 @@ class QSplitter;
 class QToolButton;
 class RunningClock;
 class TimePicker;
-class CaptionTable;
-class ControlValues;
 struct PhotoContext;
-struct WindowServices;
 
 // The aquarium journal tab: the list of entry moments, the text and photo of
 // the current entry, and the strip that starts a new entry.
-class JournalTab : public QWidget {
+class JournalTab : public TabPage {
     Q_OBJECT
 public:
     struct Links {
@@ -44,19 +41,15 @@ public:
     JournalTab(WindowServices& services, AquariumJournal& journal, PhotoContext& photos, QWidget* parent = nullptr);
 
     void setLinks(Links links) { m_links = std::move(links); }
-    void addCaptions(CaptionTable& table);
-    void bindLayout(ControlValues& values);
-    // Today's date on the clock panel; also at every midnight.
-    void showToday();
+    void bindSettings(ControlValues& values) override;
+    void firstShowing(FirstShowingStep step) override;
 
     // Handlers.
     void JournalDataSourceDataChange();
     void BitBtn15Click();
     void JournalMemoChange();
     void BitBtn16Click();
-    void N16Click();
     void Image3DblClick();
-    void CheckBox4Click();
 
     QGroupBox* JOURNALTIMEGROUPBOX;
     DataGrid* DBISAMDBGrid10;
@@ -82,14 +75,14 @@ public:
 
 private:
     void buildLayout();
+    QWidget* buildList();
+    QWidget* buildEditor();
     void wire();
 
     AquariumJournal& m_journal;
     DataSet& m_list;
     PhotoContext& m_photos;
-    WindowServices& m_services;
-    const Clock& m_clock;
-    HandlerGuard& m_guard;
+    MomentEntry* m_moment;
     QSplitter* m_mainSplitter;
     QSplitter* m_editorSplitter;
     Links m_links;

@@ -1,19 +1,18 @@
 #pragma once
 
+#include "controls/TabPage.h"
 #include "data/DateTime.h"
 
-#include <QWidget>
-
 class CalcEdit;
-class CaptionTable;
 class ControlValues;
 class DataGrid;
 class DataSet;
 class DatePicker;
+class GridMenu;
 class LabeledEdit;
 class LineChart;
 class Measurements;
-class MomentPanel;
+class MomentEntry;
 class QAction;
 class QCheckBox;
 class QGroupBox;
@@ -27,22 +26,20 @@ class QToolButton;
 class RunningClock;
 class SpinButtonPair;
 class TimePicker;
-struct WindowServices;
 
 // The parameters tab: the list of water parameters, the entry of a new
 // measurement (with its journal sentence), the history of the chosen period
 // and its chart.
-class ParametersTab : public QWidget {
+class ParametersTab : public TabPage {
     Q_OBJECT
 public:
     ParametersTab(WindowServices& services, DataSet& parameters, DataSet& history, Measurements& measurements,
                   QWidget* parent = nullptr);
 
-    void addCaptions(CaptionTable& table);
-    void bindLayout(ControlValues& values);
+    void bindSettings(ControlValues& values) override;
+    void firstShowing(FirstShowingStep step) override;
     // The history period from start-up: the last day now, the first that many days before.
     void setPeriodDays(int days);
-    void showToday();
     // Links from the journal tab.
     void setAppendAllowed(bool allowed);
     void startNewJournalEntry();
@@ -53,11 +50,9 @@ public:
     void RxSpinButton1TopClick();
     void RxSpinButton1BottomClick();
     void ComposeJournalLine();
-    void CheckBox6Click();
     void CheckBox7Click();
     void BitBtn17Click();
     void N20Click();
-    void N7Click();
     void PeriodChange();
     void CheckBox5Click();
     void DBChart1DblClick();
@@ -76,7 +71,7 @@ public:
     QAction *N7, *N20;
     QGroupBox* GroupBox4;
     QCheckBox* CheckBox6;
-    QLabel *Label1, *Label2, *Label3, *Label6;
+    QLabel *Label3, *Label6;
     DatePicker* DateTimePicker1;
     TimePicker* DateTimePicker2;
     QWidget* Panel34;
@@ -100,12 +95,12 @@ private:
     QWidget* buildEntry();
     QWidget* buildHistory();
     QWidget* buildChart();
+    QToolButton* chartButton(int spokenNameId, const char* name, const QString& sign, const char* designName);
     void wire();
-    DateTime pickedMoment() const;
     void resetChartZoom();
 
-    WindowServices& m_services;
     DataSet& m_parameters;
     DataSet& m_history;
     Measurements& m_measurements;
+    MomentEntry* m_moment;
 };

@@ -7,6 +7,7 @@ class CalcEdit;
 class DataGrid;
 class DataSet;
 class Database;
+class EditingStrip;
 class HandlerGuard;
 class LabeledEdit;
 class QAction;
@@ -64,7 +65,6 @@ public:
     // Bound to the default, step, comment and template fields.
     void RxCalcEdit1Change();
     void BitBtn2Click();
-    void N10Click();
     void SpinButton1UpClick();
     void SpinButton1DownClick();
     void Button1Click();
@@ -72,16 +72,11 @@ public:
 private:
     void buildControls();
     void wireHandlers();
-    void addCaptionRows();
-    void arrangeColumns();
     void fillFromCurrentRow(bool withTemplate);
     void moveParameter(bool down);
     bool newMode() const;
 
     HandlerGuard& m_guard;
     ParameterDefinitions m_definitions;
-    // The save and add captions in the current language; the mode decides
-    // which one the button shows.
-    QString m_saveCaption;
-    QString m_addCaption;
+    EditingStrip* m_strip;
 };

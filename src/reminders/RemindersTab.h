@@ -1,14 +1,16 @@
 #pragma once
 
-#include <QWidget>
+#include "controls/TabPage.h"
 
 class QTabWidget;
 
 // The reminders tab: one-time and periodic reminders on two sub-tabs drawn as buttons.
-class RemindersTab : public QWidget {
+class RemindersTab : public TabPage {
     Q_OBJECT
 public:
-    explicit RemindersTab(QWidget* parent = nullptr);
+    explicit RemindersTab(WindowServices& services, QWidget* parent = nullptr);
+
+    void bindSettings(ControlValues& values) override;
 
     QTabWidget* RemPageControl;
     QWidget* TabSheet5; // one-time reminders
