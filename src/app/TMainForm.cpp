@@ -10,7 +10,8 @@
 #include "controls/Captions.h"
 #include "inhabitants/InhabitantsTab.h"
 #include "inhabitants/TEditReferenceForm.h"
-#include "journal/AquariumJournal.h"
+#include "journal/Journal.h"
+#include "journal/JournalState.h"
 #include "journal/JournalTab.h"
 #include "journal/THydrobiontJournalForm.h"
 #include "notes/NotesTab.h"
@@ -63,7 +64,7 @@ TMainForm::TMainForm(AppServices& services, QWidget* parent)
     , m_windowServices{m_guard, services.prompter, services.clock, [this](int id) { return GetLanguageWord(id); }}
     , m_database(std::make_unique<Database>(databasePath(services.programFolder), services.databaseAccess))
     , m_data(std::make_unique<MainDataSets>(*m_database))
-    , m_journal(std::make_unique<AquariumJournal>(*m_database, m_data->JournalQuery, m_data->TempQuery))
+    , m_journal(std::make_unique<Journal>(*m_database, Journal::Aquarium, m_data->JournalQuery, m_data->TempQuery))
     , m_measurements(std::make_unique<Measurements>(*m_database, m_data->MeasuresQuery, m_data->TempQuery, *m_journal))
     , m_pictures(std::make_unique<PictureQueue>())
 {
@@ -124,8 +125,11 @@ void TMainForm::buildTabs()
     m_photoContext.reset(new PhotoContext{m_windowServices, [this] { return m_photosFolder; }, *m_pictures,
                                           [this](const QString& path) { ShowPhotoFullSize(path); }, NoImageImage,
                                           WrongWayImage});
-    TabSheet1 = new ParametersTab(m_windowServices, m_data->MeasuresTypeQuery, m_data->MeasuresQuery, *m_measurements);
-    TabSheet8 = new JournalTab(m_windowServices, *m_journal, *m_photoContext);
+    // Before the tabs: the journal's state hears of the journal list's changes first.
+    m_journalState = std::make_unique<JournalState>(m_data->JournalQuery);
+    TabSheet1 = new ParametersTab(m_windowServices, m_data->MeasuresTypeQuery, m_data->MeasuresQuery, *m_measurements,
+                                  *m_journalState);
+    TabSheet8 = new JournalTab(m_windowServices, *m_journal, *m_journalState, *m_photoContext);
     TabSheet6 = new RemindersTab(m_windowServices);
     m_tabs = {TabSheet1,
               TabSheet6,
@@ -133,8 +137,6 @@ void TMainForm::buildTabs()
               new InhabitantsTab(m_windowServices),
               new PhotoAlbumTab(m_windowServices),
               new NotesTab(m_windowServices)};
-    TabSheet8->setLinks({[this](bool allowed) { TabSheet1->setAppendAllowed(allowed); },
-                         [this] { TabSheet1->startNewJournalEntry(); }});
 }
 
 void TMainForm::ShowPhotoFullSize(const QString& path)

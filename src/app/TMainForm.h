@@ -19,7 +19,8 @@
 struct AppServices;
 struct MainMenu;
 struct PhotoContext;
-class AquariumJournal;
+class Journal;
+class JournalState;
 class JournalTab;
 class Measurements;
 class PictureQueue;
@@ -64,7 +65,7 @@ public:
     CaptionTable& captions() { return m_captions; }
     ControlValues& controlValues() { return m_controlValues; }
     AppServices& services() { return m_services; }
-    AquariumJournal& journal() { return *m_journal; }
+    Journal& journal() { return *m_journal; }
     Measurements& measurements() { return *m_measurements; }
     PhotoContext& photoContext() { return *m_photoContext; }
     // The program's one picture queue: previews and the viewer decode there.
@@ -149,7 +150,8 @@ private:
     std::unique_ptr<Database> m_database;
     std::unique_ptr<MainDataSets> m_data;
     std::unique_ptr<LanguageTexts> m_texts;
-    std::unique_ptr<AquariumJournal> m_journal;
+    std::unique_ptr<Journal> m_journal;
+    std::unique_ptr<JournalState> m_journalState;
     std::unique_ptr<Measurements> m_measurements;
     std::unique_ptr<PictureQueue> m_pictures;
     std::unique_ptr<PhotoContext> m_photoContext;

@@ -8,4 +8,14 @@ inline constexpr char AddJournalQuery[] =
 inline constexpr char UpdateJournalQuery[] =
     "UPDATE JOURNAL SET EVENTMEMO=:EVENTMEMO, PHOTOFILE=:PHOTOFILE WHERE ID=:ID";
 inline constexpr char DeleteJournalQuery[] = "DELETE FROM JOURNAL WHERE ID=:ID";
+
+// The journal of one inhabitant.
+inline constexpr char HJournalQuery[] =
+    "SELECT * FROM HJOURNAL WHERE REF_HYDROBIONTS=:REF_HYDROBIONTS ORDER BY EVENTTIME DESC";
+inline constexpr char AddHJournalQuery[] =
+    "INSERT INTO HJOURNAL (ID, REF_HYDROBIONTS, EVENTTIME, EVENTMEMO, PHOTOFILE) "
+    "VALUES  (:ID, :REF_HYDROBIONTS, :EVENTTIME, :EVENTMEMO, :PHOTOFILE)";
+inline constexpr char UpdateHJournalQuery[] =
+    "UPDATE HJOURNAL SET EVENTMEMO=:EVENTMEMO, PHOTOFILE=:PHOTOFILE WHERE ID=:ID";
+inline constexpr char DeleteHJournalQuery[] = "DELETE FROM HJOURNAL WHERE ID=:ID";
 } // namespace JournalSql

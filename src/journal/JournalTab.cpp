@@ -13,7 +13,8 @@
 #include "controls/SplitterSetting.h"
 #include "controls/SpokenName.h"
 #include "data/DataSet.h"
-#include "journal/AquariumJournal.h"
+#include "journal/Journal.h"
+#include "journal/JournalState.h"
 #include "photos/PhotoContext.h"
 #include "photos/PhotoField.h"
 #include "photos/PhotoReferences.h"
@@ -39,9 +40,11 @@ constexpr char kPictureFilter[] =
 
 } // namespace
 
-JournalTab::JournalTab(WindowServices& services, AquariumJournal& journal, PhotoContext& photos, QWidget* parent)
+JournalTab::JournalTab(WindowServices& services, Journal& journal, JournalState& state, PhotoContext& photos,
+                       QWidget* parent)
     : TabPage(services, "TabSheet8", "Журнал аквариума", 6, parent)
     , m_journal(journal)
+    , m_state(state)
     , m_list(journal.list())
     , m_photos(photos)
 {
@@ -195,8 +198,6 @@ void JournalTab::firstShowing(FirstShowingStep step)
 void JournalTab::JournalDataSourceDataChange()
 {
     const bool hasEntries = !m_list.isEmpty();
-    if (m_links.setAppendAllowed)
-        m_links.setAppendAllowed(hasEntries);
     JournalMemo->setEnabled(hasEntries);
     FilenameEdit3->setEnabled(hasEntries);
     JournalMemo->setStoredText(m_list.asString(QStringLiteral("EVENTMEMO")));
@@ -225,8 +226,7 @@ void JournalTab::BitBtn16Click()
     m_journal.SaveJournalEntry(id, JournalMemo->storedText(), photoField->reference());
     m_list.reopen();
     m_list.locate(id);
-    if (m_links.startNewMeasurementEntry)
-        m_links.startNewMeasurementEntry();
+    m_state.entrySavedByHand();
 }
 
 void JournalTab::Image3DblClick()

@@ -2,14 +2,13 @@
 
 #include "controls/TabPage.h"
 
-#include <functional>
-
-class AquariumJournal;
+class Journal;
 class ControlValues;
 class DataGrid;
 class DataSet;
 class DatePicker;
 class FileNameEdit;
+class JournalState;
 class MemoEdit;
 class MomentEntry;
 class PhotoField;
@@ -31,16 +30,9 @@ struct PhotoContext;
 class JournalTab : public TabPage {
     Q_OBJECT
 public:
-    struct Links {
-        // The measurement tab's "append to the latest" option follows whether the journal has entries.
-        std::function<void(bool)> setAppendAllowed;
-        // After a save, the next measurement written to the journal starts a new entry.
-        std::function<void()> startNewMeasurementEntry;
-    };
+    JournalTab(WindowServices& services, Journal& journal, JournalState& state, PhotoContext& photos,
+               QWidget* parent = nullptr);
 
-    JournalTab(WindowServices& services, AquariumJournal& journal, PhotoContext& photos, QWidget* parent = nullptr);
-
-    void setLinks(Links links) { m_links = std::move(links); }
     void bindSettings(ControlValues& values) override;
     void firstShowing(FirstShowingStep step) override;
 
@@ -79,11 +71,11 @@ private:
     QWidget* buildEditor();
     void wire();
 
-    AquariumJournal& m_journal;
+    Journal& m_journal;
+    JournalState& m_state;
     DataSet& m_list;
     PhotoContext& m_photos;
     MomentEntry* m_moment;
     QSplitter* m_mainSplitter;
     QSplitter* m_editorSplitter;
-    Links m_links;
 };

@@ -16,6 +16,7 @@
 #include "controls/SpokenName.h"
 #include "controls/TimePicker.h"
 #include "data/DataSet.h"
+#include "journal/JournalState.h"
 #include "parameters/HistoryBounds.h"
 #include "parameters/JournalText.h"
 #include "parameters/Measurements.h"
@@ -45,7 +46,7 @@ constexpr int kCommentLength = 512;
 } // namespace
 
 ParametersTab::ParametersTab(WindowServices& services, DataSet& parameters, DataSet& history,
-                             Measurements& measurements, QWidget* parent)
+                             Measurements& measurements, JournalState& journal, QWidget* parent)
     : TabPage(services, "TabSheet1", "Параметры", 1, parent)
     , m_parameters(parameters)
     , m_history(history)
@@ -93,6 +94,15 @@ ParametersTab::ParametersTab(WindowServices& services, DataSet& parameters, Data
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(vertical);
     wire();
+
+    // "Append to the latest" needs an entry to append to; after a save on the
+    // journal tab the next sentence starts an entry of its own.
+    connect(&journal, &JournalState::entriesShown, this,
+            [this](bool hasEntries) { RadioButton8->setEnabled(hasEntries); });
+    connect(&journal, &JournalState::savedByHand, this, [this] {
+        RadioButton5->setChecked(true);
+        RadioButton8->setChecked(false);
+    });
 }
 
 QWidget* ParametersTab::buildHistory()
@@ -299,17 +309,6 @@ void ParametersTab::setPeriodDays(int days)
     const DateTime now = m_services.clock.now();
     DateTimePicker10->setDateTime(now);
     DateTimePicker9->setDateTime(now.addDays(-double(days))); // -INT_MIN would not fit an int
-}
-
-void ParametersTab::setAppendAllowed(bool allowed)
-{
-    RadioButton8->setEnabled(allowed);
-}
-
-void ParametersTab::startNewJournalEntry()
-{
-    RadioButton5->setChecked(true);
-    RadioButton8->setChecked(false);
 }
 
 void ParametersTab::MeasuresTypeDataSourceDataChange()

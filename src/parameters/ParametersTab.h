@@ -9,6 +9,7 @@ class DataGrid;
 class DataSet;
 class DatePicker;
 class GridMenu;
+class JournalState;
 class LabeledEdit;
 class LineChart;
 class Measurements;
@@ -34,15 +35,12 @@ class ParametersTab : public TabPage {
     Q_OBJECT
 public:
     ParametersTab(WindowServices& services, DataSet& parameters, DataSet& history, Measurements& measurements,
-                  QWidget* parent = nullptr);
+                  JournalState& journal, QWidget* parent = nullptr);
 
     void bindSettings(ControlValues& values) override;
     void firstShowing(FirstShowingStep step) override;
     // The history period from start-up: the last day now, the first that many days before.
     void setPeriodDays(int days);
-    // Links from the journal tab.
-    void setAppendAllowed(bool allowed);
-    void startNewJournalEntry();
 
     // Handlers.
     void MeasuresTypeDataSourceDataChange();

@@ -2,7 +2,7 @@
 
 #include "controls/DataGrid.h"
 #include "data/DataSet.h"
-#include "journal/AquariumJournal.h"
+#include "journal/Journal.h"
 #include "journal/JournalTab.h"
 #include "parameters/Measurements.h"
 #include "parameters/ParametersTab.h"

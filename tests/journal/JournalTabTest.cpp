@@ -6,7 +6,7 @@
 #include "controls/PictureBox.h"
 #include "controls/TimePicker.h"
 #include "data/DataSet.h"
-#include "journal/AquariumJournal.h"
+#include "journal/Journal.h"
 #include "journal/JournalTab.h"
 #include "parameters/ParametersTab.h"
 #include "photos/PhotoContext.h"

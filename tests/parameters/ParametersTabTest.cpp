@@ -10,7 +10,7 @@
 #include "controls/SpinButtonPair.h"
 #include "controls/TimePicker.h"
 #include "data/DataSet.h"
-#include "journal/AquariumJournal.h"
+#include "journal/Journal.h"
 #include "journal/JournalTab.h"
 #include "parameters/ParametersTab.h"
 
