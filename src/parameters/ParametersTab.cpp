@@ -20,6 +20,7 @@
 #include "parameters/HistoryBounds.h"
 #include "parameters/JournalText.h"
 #include "parameters/Measurements.h"
+#include "parameters/ParameterDataSets.h"
 #include "parameters/TGraphForm.h"
 #include "services/Clock.h"
 #include "services/ControlValues.h"
@@ -45,11 +46,11 @@ namespace {
 constexpr int kCommentLength = 512;
 } // namespace
 
-ParametersTab::ParametersTab(WindowServices& services, DataSet& parameters, DataSet& history,
-                             Measurements& measurements, JournalState& journal, QWidget* parent)
+ParametersTab::ParametersTab(WindowServices& services, ParameterDataSets& lists, Measurements& measurements,
+                             JournalState& journal, QWidget* parent)
     : TabPage(services, "TabSheet1", "Параметры", 1, parent)
-    , m_parameters(parameters)
-    , m_history(history)
+    , m_parameters(lists.MeasuresTypeQuery)
+    , m_history(lists.MeasuresQuery)
     , m_measurements(measurements)
 {
     ParamGroupBox = named(new QGroupBox(QStringLiteral("Параметр")), "ParamGroupBox");

@@ -14,6 +14,7 @@ class LabeledEdit;
 class LineChart;
 class Measurements;
 class MomentEntry;
+class ParameterDataSets;
 class QAction;
 class QCheckBox;
 class QGroupBox;
@@ -34,8 +35,8 @@ class TimePicker;
 class ParametersTab : public TabPage {
     Q_OBJECT
 public:
-    ParametersTab(WindowServices& services, DataSet& parameters, DataSet& history, Measurements& measurements,
-                  JournalState& journal, QWidget* parent = nullptr);
+    ParametersTab(WindowServices& services, ParameterDataSets& lists, Measurements& measurements, JournalState& journal,
+                  QWidget* parent = nullptr);
 
     void bindSettings(ControlValues& values) override;
     void firstShowing(FirstShowingStep step) override;

@@ -2,16 +2,18 @@
 
 #include "controls/Captions.h"
 #include "controls/Named.h"
+#include "reminders/ReminderDataSets.h"
 #include "services/ControlValues.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-RemindersTab::RemindersTab(WindowServices& services, QWidget* parent)
+RemindersTab::RemindersTab(WindowServices& services, ReminderDataSets& lists, QWidget* parent)
     : TabPage(services, "TabSheet6", "Напоминания", 5, parent)
     , RemPageControl(named(new QTabWidget(this), "RemPageControl"))
     , TabSheet5(named(new QWidget, "TabSheet5"))
     , TabSheet7(named(new QWidget, "TabSheet7"))
+    , m_lists(lists)
 {
     RemPageControl->setDocumentMode(true);
     RemPageControl->setStyleSheet(QStringLiteral(
@@ -31,4 +33,13 @@ void RemindersTab::bindSettings(ControlValues& values)
     values.bind(
         QStringLiteral("REMPAGECONTROLTABINDEX"), [this] { return RemPageControl->currentIndex(); },
         [this](int index) { RemPageControl->setCurrentIndex(index); });
+}
+
+void RemindersTab::languageApplied()
+{
+    // The reminder lists compute their unit words per row: read them again.
+    m_lists.PerRemQuery.close();
+    m_lists.PerRemQuery.open();
+    m_lists.RazRemQuery.close();
+    m_lists.RazRemQuery.open();
 }

@@ -3,16 +3,21 @@
 #include "controls/TabPage.h"
 
 class QTabWidget;
+class ReminderDataSets;
 
 // The reminders tab: one-time and periodic reminders on two sub-tabs drawn as buttons.
 class RemindersTab : public TabPage {
     Q_OBJECT
 public:
-    explicit RemindersTab(WindowServices& services, QWidget* parent = nullptr);
+    RemindersTab(WindowServices& services, ReminderDataSets& lists, QWidget* parent = nullptr);
 
     void bindSettings(ControlValues& values) override;
+    void languageApplied() override;
 
     QTabWidget* RemPageControl;
     QWidget* TabSheet5; // one-time reminders
     QWidget* TabSheet7; // periodic reminders
+
+private:
+    ReminderDataSets& m_lists;
 };

@@ -6,15 +6,13 @@
 
 #include <stdexcept>
 
-void ControlValues::define(const QString& name, int fallback, int minimum, int maximum, Kind kind)
+ControlValues::ControlValues(std::span<const StoredSetting> table)
 {
-    Entry e;
-    e.fallback = fallback;
-    e.minimum = minimum;
-    e.maximum = maximum;
-    e.kind = kind;
-    e.held = fallback;
-    m_entries.insert(name, e);
+    for (const StoredSetting& setting : table) {
+        const QString name = QString::fromLatin1(setting.name);
+        m_order.push_back(name);
+        m_entries.insert(name, Entry{setting, setting.fallback, {}, {}});
+    }
 }
 
 ControlValues::Entry& ControlValues::entry(const QString& name)
@@ -37,37 +35,56 @@ void ControlValues::bind(const QString& name, std::function<int()> getter, std::
     e.setter = std::move(setter);
 }
 
-int ControlValues::normalise(const Entry& e, int value) const
+int ControlValues::normalise(const StoredSetting& setting, int value)
 {
-    if (e.kind == Kind::Flag)
+    if (setting.kind == SettingKind::Flag)
         return value == 1 ? 1 : 0;
-    return qBound(e.minimum, value, e.maximum);
+    return qBound(setting.minimum, value, setting.maximum);
 }
 
-void ControlValues::load(const SettingsStore& store, const QString& name)
+void ControlValues::load(const SettingsStore& store, SettingStep step)
 {
-    Entry& e = entry(name);
-    const int read = store.readInteger(name, e.fallback);
-    e.held = normalise(e, read);
+    if (!store.isAvailable())
+        return;
+    for (const QString& name : m_order) {
+        Entry& e = m_entries[name];
+        if (e.setting.step == step)
+            load(store, e);
+    }
+}
+
+void ControlValues::load(const SettingsStore& store, Entry& e)
+{
+    e.held = normalise(e.setting, store.readInteger(QString::fromLatin1(e.setting.name), e.setting.fallback));
     if (e.setter)
         e.setter(e.held);
 }
 
-void ControlValues::save(SettingsStore& store, const QString& name) const
+void ControlValues::save(SettingsStore& store, SettingStep step) const
 {
-    store.writeInteger(name, value(name));
+    for (const QString& name : m_order) {
+        const Entry& e = m_entries[name];
+        if (e.setting.step == step && e.setting.writtenAtClose)
+            store.writeInteger(name, value(name));
+    }
+}
+
+int ControlValues::stored(const SettingsStore& store, const QString& name) const
+{
+    const StoredSetting& setting = entry(name).setting;
+    return normalise(setting, store.readInteger(name, setting.fallback));
 }
 
 int ControlValues::value(const QString& name) const
 {
     const Entry& e = entry(name);
-    return e.getter ? normalise(e, e.getter()) : e.held;
+    return e.getter ? normalise(e.setting, e.getter()) : e.held;
 }
 
 void ControlValues::setValue(const QString& name, int value)
 {
     Entry& e = entry(name);
-    e.held = normalise(e, value);
+    e.held = normalise(e.setting, value);
     if (e.setter)
         e.setter(e.held);
 }
