@@ -1,7 +1,8 @@
 #include "controls/ComponentBase.h"
 
-ComponentBase::ComponentBase(WindowServices& services, const char* designTitle, int titleTextId)
+ComponentBase::ComponentBase(QWidget& widget, WindowServices& services, const char* designTitle, int titleTextId)
     : m_services(services)
+    , m_widget(widget)
     , m_designTitle(QString::fromUtf8(designTitle))
     , m_titleTextId(titleTextId)
 {}

@@ -9,8 +9,10 @@
 // table of applications, which they fill as they build their controls.
 class ComponentBase : public Component {
 public:
-    ComponentBase(WindowServices& services, const char* designTitle, int titleTextId);
+    // widget: the page or window that is this component.
+    ComponentBase(QWidget& widget, WindowServices& services, const char* designTitle, int titleTextId);
 
+    QWidget* widget() override { return &m_widget; }
     QString title() const override { return m_designTitle; }
     int titleTextId() const override { return m_titleTextId; }
     void addCaptions(CaptionTable& table) override;
@@ -20,6 +22,7 @@ protected:
     CaptionTable m_captions;
 
 private:
+    QWidget& m_widget;
     QString m_designTitle;
     int m_titleTextId;
 };

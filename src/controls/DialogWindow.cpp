@@ -9,7 +9,7 @@
 DialogWindow::DialogWindow(WindowServices& services, const char* objectName, const char* designTitle, int titleTextId,
                            QWidget* parent)
     : QDialog(parent)
-    , ComponentBase(services, designTitle, titleTextId)
+    , ComponentBase(*this, services, designTitle, titleTextId)
 {
     setObjectName(QString::fromLatin1(objectName));
     setWindowTitle(title());

@@ -5,17 +5,15 @@
 #include <QDialog>
 
 // A window of the program that the main window creates once and shows on
-// demand, with the services and caption rows of every component. FormShow
-// and FormClose run under the guard each time the program shows and hides
-// the window; the system restoring or minimising it is no new showing.
+// demand. FormShow and FormClose run under the guard each time the program
+// shows and hides the window; the system restoring or minimising it is no
+// new showing.
 class DialogWindow : public QDialog, public ComponentBase {
     Q_OBJECT
 public:
     // titleTextId 0: the title keeps its design text in every language.
     DialogWindow(WindowServices& services, const char* objectName, const char* designTitle, int titleTextId,
                  QWidget* parent = nullptr);
-
-    QWidget* widget() override { return this; }
 
 protected:
     virtual void FormShow() {}

@@ -3,7 +3,7 @@
 TabPage::TabPage(WindowServices& services, const char* objectName, const char* designTitle, int titleTextId,
                  QWidget* parent)
     : QWidget(parent)
-    , ComponentBase(services, designTitle, titleTextId)
+    , ComponentBase(*this, services, designTitle, titleTextId)
 {
     setObjectName(QString::fromLatin1(objectName));
 }

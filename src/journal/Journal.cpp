@@ -6,21 +6,15 @@
 
 const JournalTable Journal::Aquarium{"JOURNAL",
                                      nullptr,
-                                     "AddJournalQuery",
-                                     JournalSql::AddJournalQuery,
-                                     "UpdateJournalQuery",
-                                     JournalSql::UpdateJournalQuery,
-                                     "DeleteJournalQuery",
-                                     JournalSql::DeleteJournalQuery};
+                                     {"AddJournalQuery", JournalSql::AddJournalQuery},
+                                     {"UpdateJournalQuery", JournalSql::UpdateJournalQuery},
+                                     {"DeleteJournalQuery", JournalSql::DeleteJournalQuery}};
 
 const JournalTable Journal::OfInhabitant{"HJOURNAL",
                                          "REF_HYDROBIONTS",
-                                         "AddHJournalQuery",
-                                         JournalSql::AddHJournalQuery,
-                                         "UpdateHJournalQuery",
-                                         JournalSql::UpdateHJournalQuery,
-                                         "DeleteHJournalQuery",
-                                         JournalSql::DeleteHJournalQuery};
+                                         {"AddHJournalQuery", JournalSql::AddHJournalQuery},
+                                         {"UpdateHJournalQuery", JournalSql::UpdateHJournalQuery},
+                                         {"DeleteHJournalQuery", JournalSql::DeleteHJournalQuery}};
 
 namespace {
 QString fromUtf8(const char* text)
@@ -33,9 +27,9 @@ Journal::Journal(Database& db, const JournalTable& table, DataSet& list, DataSet
     : m_table(table)
     , m_list(list)
     , m_tempQuery(tempQuery)
-    , m_add(db, fromUtf8(table.addName), fromUtf8(table.addSql))
-    , m_update(db, fromUtf8(table.updateName), fromUtf8(table.updateSql))
-    , m_delete(db, fromUtf8(table.deleteName), fromUtf8(table.deleteSql))
+    , m_add(db, fromUtf8(table.add.name), fromUtf8(table.add.sql))
+    , m_update(db, fromUtf8(table.update.name), fromUtf8(table.update.sql))
+    , m_delete(db, fromUtf8(table.remove.name), fromUtf8(table.remove.sql))
 {}
 
 void Journal::setOwner(int ownerId)

@@ -9,16 +9,15 @@ class DataSet;
 
 // Where a journal keeps its entries: the table, the field naming the entries'
 // owner (none for the aquarium's own journal), and the statements that add,
-// save and delete an entry, under their program names.
+// save and delete an entry, each under its program name.
 struct JournalTable {
+    struct NamedSql {
+        const char* name;
+        const char* sql;
+    };
     const char* table;
     const char* ownerField;
-    const char* addName;
-    const char* addSql;
-    const char* updateName;
-    const char* updateSql;
-    const char* deleteName;
-    const char* deleteSql;
+    NamedSql add, update, remove;
 };
 
 // A journal's writes: dated entries with a text and at most one photo. Every

@@ -1,6 +1,6 @@
 #pragma once
 
-// Statements of the aquarium journal.
+// Statements of the aquarium's journal and of the inhabitants' journals.
 namespace JournalSql {
 inline constexpr char JournalQuery[] = "SELECT * FROM JOURNAL ORDER BY EVENTTIME DESC";
 inline constexpr char AddJournalQuery[] =

@@ -6,6 +6,7 @@
 #include "controls/GridColumns.h"
 #include "controls/GridMenu.h"
 #include "controls/HandlerGuard.h"
+#include "controls/ListGroup.h"
 #include "controls/MemoEdit.h"
 #include "controls/MomentEntry.h"
 #include "controls/Named.h"
@@ -54,23 +55,14 @@ JournalTab::JournalTab(WindowServices& services, Journal& journal, JournalState&
 
 QWidget* JournalTab::buildList()
 {
-    JOURNALTIMEGROUPBOX = named(new QGroupBox(QStringLiteral("Дата и время")), "JOURNALTIMEGROUPBOX");
-    // No narrower than its title and the longest moment, whatever width is stored.
-    JOURNALTIMEGROUPBOX->setMaximumWidth(300);
-    DBISAMDBGrid10 = named(new DataGrid(m_services.guard), "DBISAMDBGrid10");
-    DBISAMDBGrid10->horizontalHeader()->hide();
-    DBISAMDBGrid10->setFitsEntries(true);
-    m_captions.add(1401, Captions::groupTitle(JOURNALTIMEGROUPBOX, DBISAMDBGrid10));
-    showColumns(*DBISAMDBGrid10, m_list,
-                {hiddenColumn("ID"),
-                 {"EVENTTIME", nullptr, 0, 0, FieldKind::DateTime},
-                 hiddenColumn("EVENTMEMO"),
-                 hiddenColumn("PHOTOFILE")},
-                m_captions, m_services.guard);
-    auto* listLayout = new QVBoxLayout(JOURNALTIMEGROUPBOX);
-    // A narrow column: every pixel goes to the moments.
-    listLayout->setContentsMargins(2, 2, 2, 2);
-    listLayout->addWidget(DBISAMDBGrid10);
+    const ListGroup list =
+        makeListGroup(m_services, m_captions, {"JOURNALTIMEGROUPBOX", "Дата и время", 1401, "DBISAMDBGrid10"}, m_list,
+                      {hiddenColumn("ID"),
+                       {"EVENTTIME", nullptr, 0, 0, FieldKind::DateTime},
+                       hiddenColumn("EVENTMEMO"),
+                       hiddenColumn("PHOTOFILE")});
+    JOURNALTIMEGROUPBOX = list.group;
+    DBISAMDBGrid10 = list.grid;
 
     auto* menu = new GridMenu(m_services, DBISAMDBGrid10, "DeleteJournalPopupMenu", m_captions);
     DeleteJournalPopupMenu = menu->menu();
@@ -143,22 +135,16 @@ void JournalTab::buildLayout()
     m_mainSplitter->setChildrenCollapsible(false);
 
     BitBtn15 = captioned<QPushButton>(m_captions, 1406, "BitBtn15", "Новая запись");
-    m_moment = new MomentEntry(
+    moment = new MomentEntry(
         m_services,
         {"JournalMomentPanel", "CheckBox4", "DateTimePicker7", "DateTimePicker8", "Panel39", "Label26", "RxClock2"},
         "Сейчас", MomentEntry::PickersWhileNow::Disabled);
     // The pickers have no labels of their own: the words of the measurement entry name them.
-    m_moment->addCaptions(m_captions, 1405, 1107, 1108);
-    CheckBox4 = m_moment->nowBox();
-    DateTimePicker7 = m_moment->datePicker();
-    DateTimePicker8 = m_moment->timePicker();
-    Panel39 = m_moment->overlay();
-    Label26 = m_moment->todayLabel();
-    RxClock2 = m_moment->clock();
+    moment->addCaptions(m_captions, 1405, 1107, 1108);
     auto* strip = new QHBoxLayout;
     strip->addWidget(BitBtn15);
-    strip->addWidget(CheckBox4);
-    strip->addWidget(m_moment);
+    strip->addWidget(moment->nowBox());
+    strip->addWidget(moment);
     strip->addStretch(1);
 
     auto* layout = new QVBoxLayout(this);
@@ -190,7 +176,7 @@ void JournalTab::bindSettings(ControlValues& values)
 void JournalTab::firstShowing(FirstShowingStep step)
 {
     if (step == FirstShowingStep::Today)
-        m_moment->showToday();
+        moment->showToday();
     else if (step == FirstShowingStep::PhotosFolder)
         photoField->showPreview(); // the newest entry was shown before the folder was known
 }
@@ -209,7 +195,7 @@ void JournalTab::JournalDataSourceDataChange()
 
 void JournalTab::BitBtn15Click()
 {
-    const int id = m_journal.AddJournalEntry(m_moment->moment(), QString());
+    const int id = m_journal.AddJournalEntry(moment->moment(), QString());
     m_list.locate(id);
     JournalMemo->setFocus();
 }

@@ -1,28 +1,12 @@
 #pragma once
 
+#include "controls/ControlDeclarations.h"
 #include "controls/TabPage.h"
 
-class Journal;
-class ControlValues;
-class DataGrid;
 class DataSet;
-class DatePicker;
-class FileNameEdit;
+class Journal;
 class JournalState;
-class MemoEdit;
-class MomentEntry;
 class PhotoField;
-class PictureBox;
-class QAction;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QMenu;
-class QPushButton;
-class QSplitter;
-class QToolButton;
-class RunningClock;
-class TimePicker;
 struct PhotoContext;
 
 // The aquarium journal tab: the list of entry moments, the text and photo of
@@ -32,9 +16,6 @@ class JournalTab : public TabPage {
 public:
     JournalTab(WindowServices& services, Journal& journal, JournalState& state, PhotoContext& photos,
                QWidget* parent = nullptr);
-
-    void bindSettings(ControlValues& values) override;
-    void firstShowing(FirstShowingStep step) override;
 
     // Handlers.
     void JournalDataSourceDataChange();
@@ -57,15 +38,14 @@ public:
     QGroupBox* JournalPhotoGroupBox;
     PictureBox* Image3;
     QPushButton* BitBtn15;
-    QCheckBox* CheckBox4;
-    DatePicker* DateTimePicker7;
-    TimePicker* DateTimePicker8;
-    QWidget* Panel39;
-    QLabel* Label26;
-    RunningClock* RxClock2;
+    // CheckBox4 "Сейчас", DateTimePicker7 and DateTimePicker8 under Panel39.
+    MomentEntry* moment;
     PhotoField* photoField;
 
 private:
+    void bindSettings(ControlValues& values) override;
+    void firstShowing(FirstShowingStep step) override;
+
     void buildLayout();
     QWidget* buildList();
     QWidget* buildEditor();
@@ -75,7 +55,6 @@ private:
     JournalState& m_state;
     DataSet& m_list;
     PhotoContext& m_photos;
-    MomentEntry* m_moment;
     QSplitter* m_mainSplitter;
     QSplitter* m_editorSplitter;
 };

@@ -9,6 +9,7 @@
 #include "controls/HandlerGuard.h"
 #include "controls/LabeledEdit.h"
 #include "controls/LineChart.h"
+#include "controls/ListGroup.h"
 #include "controls/MomentEntry.h"
 #include "controls/Named.h"
 #include "controls/SpinButtonPair.h"
@@ -53,24 +54,16 @@ ParametersTab::ParametersTab(WindowServices& services, ParameterDataSets& lists,
     , m_history(lists.MeasuresQuery)
     , m_measurements(measurements)
 {
-    ParamGroupBox = named(new QGroupBox(QStringLiteral("Параметр")), "ParamGroupBox");
-    // No narrower than its title and the longest name, whatever width is stored.
-    ParamGroupBox->setMaximumWidth(300);
-    DBISAMDBGrid1 = named(new DataGrid(m_services.guard), "DBISAMDBGrid1");
-    DBISAMDBGrid1->horizontalHeader()->hide();
-    DBISAMDBGrid1->setFitsEntries(true);
-    m_captions.add(1101, Captions::groupTitle(ParamGroupBox, DBISAMDBGrid1));
-    showColumns(*DBISAMDBGrid1, m_parameters,
-                {hiddenColumn("ID"),
-                 {"PARAM"},
-                 hiddenColumn("COMMENT"),
-                 hiddenColumn("DEF"),
-                 hiddenColumn("STEP"),
-                 hiddenColumn("TEMPLATE")},
-                m_captions, m_services.guard);
-    auto* listLayout = new QVBoxLayout(ParamGroupBox);
-    listLayout->setContentsMargins(2, 2, 2, 2);
-    listLayout->addWidget(DBISAMDBGrid1);
+    const ListGroup list =
+        makeListGroup(m_services, m_captions, {"ParamGroupBox", "Параметр", 1101, "DBISAMDBGrid1"}, m_parameters,
+                      {hiddenColumn("ID"),
+                       {"PARAM"},
+                       hiddenColumn("COMMENT"),
+                       hiddenColumn("DEF"),
+                       hiddenColumn("STEP"),
+                       hiddenColumn("TEMPLATE")});
+    ParamGroupBox = list.group;
+    DBISAMDBGrid1 = list.grid;
 
     GroupBox2 = captioned<QGroupBox>(m_captions, 1102, "GroupBox2", "Значения");
     auto* values = new QHBoxLayout(GroupBox2);
@@ -162,20 +155,14 @@ QWidget* ParametersTab::buildEntry()
     layout->setSpacing(3);
     layout->setContentsMargins(6, 4, 6, 4);
 
-    m_moment = new MomentEntry(
+    moment = new MomentEntry(
         m_services,
         {"ParametersMomentPanel", "CheckBox6", "DateTimePicker1", "DateTimePicker2", "Panel34", "Label6", "RxClock1"},
         " Текущие дата/время", MomentEntry::PickersWhileNow::Enabled);
-    m_moment->addPickerLabels("Label1", "Дата:", "Label2", "Время:");
-    m_moment->addCaptions(m_captions, 1106, 1107, 1108);
-    CheckBox6 = m_moment->nowBox();
-    DateTimePicker1 = m_moment->datePicker();
-    DateTimePicker2 = m_moment->timePicker();
-    Panel34 = m_moment->overlay();
-    Label6 = m_moment->todayLabel();
-    RxClock1 = m_moment->clock();
-    layout->addWidget(CheckBox6);
-    layout->addWidget(m_moment);
+    moment->addPickerLabels("Label1", "Дата:", "Label2", "Время:");
+    moment->addCaptions(m_captions, 1106, 1107, 1108);
+    layout->addWidget(moment->nowBox());
+    layout->addWidget(moment);
 
     Label3 = captioned<QLabel>(m_captions, 1109, "Label3", "Значение:");
     RxCalcEdit1 = named(new CalcEdit, "RxCalcEdit1");
@@ -297,7 +284,7 @@ void ParametersTab::bindSettings(ControlValues& values)
 void ParametersTab::firstShowing(FirstShowingStep step)
 {
     if (step == FirstShowingStep::Today)
-        m_moment->showToday();
+        moment->showToday();
     else if (step == FirstShowingStep::SettingsApplied)
         m_parameters.open(); // the list of water parameters, on the period just set
 }
@@ -376,13 +363,13 @@ void ParametersTab::BitBtn17Click()
     Measurements::Entry entry;
     entry.parameterId = m_parameters.asInt(QStringLiteral("ID"));
     entry.value = RxCalcEdit1->value();
-    entry.moment = m_moment->moment();
+    entry.moment = moment->moment();
     entry.comment = LabeledEdit5->text();
     entry.toJournal = CheckBox7->isChecked();
     entry.journalMode =
         RadioButton8->isChecked() ? Measurements::JournalMode::AppendToLatest : Measurements::JournalMode::NewEntry;
     entry.journalText = Edit2->text();
-    entry.journalMoment = [this] { return m_moment->moment(); };
+    entry.journalMoment = [this] { return moment->moment(); };
     m_measurements.AddMeasurement(entry);
     LabeledEdit5->setText(QString());
     RadioButton8->setChecked(true);

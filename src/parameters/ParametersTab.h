@@ -1,33 +1,13 @@
 #pragma once
 
+#include "controls/ControlDeclarations.h"
 #include "controls/TabPage.h"
 #include "data/DateTime.h"
 
-class CalcEdit;
-class ControlValues;
-class DataGrid;
 class DataSet;
-class DatePicker;
-class GridMenu;
 class JournalState;
-class LabeledEdit;
-class LineChart;
 class Measurements;
-class MomentEntry;
 class ParameterDataSets;
-class QAction;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QRadioButton;
-class QSplitter;
-class QToolButton;
-class RunningClock;
-class SpinButtonPair;
-class TimePicker;
 
 // The parameters tab: the list of water parameters, the entry of a new
 // measurement (with its journal sentence), the history of the chosen period
@@ -38,8 +18,6 @@ public:
     ParametersTab(WindowServices& services, ParameterDataSets& lists, Measurements& measurements, JournalState& journal,
                   QWidget* parent = nullptr);
 
-    void bindSettings(ControlValues& values) override;
-    void firstShowing(FirstShowingStep step) override;
     // The history period from start-up: the last day now, the first that many days before.
     void setPeriodDays(int days);
 
@@ -69,12 +47,9 @@ public:
     QMenu* MeasuresPopupMenu;
     QAction *N7, *N20;
     QGroupBox* GroupBox4;
-    QCheckBox* CheckBox6;
-    QLabel *Label3, *Label6;
-    DatePicker* DateTimePicker1;
-    TimePicker* DateTimePicker2;
-    QWidget* Panel34;
-    RunningClock* RxClock1;
+    // CheckBox6 " Текущие дата/время", DateTimePicker1 and DateTimePicker2 under Panel34.
+    MomentEntry* moment;
+    QLabel* Label3;
     CalcEdit* RxCalcEdit1;
     SpinButtonPair* RxSpinButton1;
     LabeledEdit* LabeledEdit5;
@@ -91,6 +66,9 @@ public:
     QToolButton* BitBtn1;
 
 private:
+    void bindSettings(ControlValues& values) override;
+    void firstShowing(FirstShowingStep step) override;
+
     QWidget* buildEntry();
     QWidget* buildHistory();
     QWidget* buildChart();
@@ -101,5 +79,4 @@ private:
     DataSet& m_parameters;
     DataSet& m_history;
     Measurements& m_measurements;
-    MomentEntry* m_moment;
 };

@@ -1,23 +1,12 @@
 #pragma once
 
+#include "controls/ControlDeclarations.h"
 #include "controls/DialogWindow.h"
 #include "parameters/ParameterDefinitions.h"
 
-class CalcEdit;
-class DataGrid;
 class DataSet;
 class Database;
-class EditingStrip;
 class HandlerGuard;
-class LabeledEdit;
-class QAction;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QRadioButton;
-class SpinButtonPair;
 
 // The editor of the water parameter definitions: add, change, delete and
 // order them. Two modes chosen by the radio buttons: edit (the fields follow
@@ -29,9 +18,6 @@ public:
     TWatterParametersForm(WindowServices& services, Database& db, DataSet& mainParameterList,
                           QWidget* parent = nullptr);
     ~TWatterParametersForm() override;
-
-    // Closes p_type_Query and TempQuery, for the main window's exit sequence.
-    void closeDataSets() override;
 
     ParameterDefinitions& definitions() { return m_definitions; }
 
@@ -70,6 +56,9 @@ public:
     void Button1Click();
 
 private:
+    // Closes p_type_Query and TempQuery, for the main window's exit sequence.
+    void closeDataSets() override;
+
     void buildControls();
     void wireHandlers();
     void fillFromCurrentRow(bool withTemplate);

@@ -11,13 +11,13 @@ class RemindersTab : public TabPage {
 public:
     RemindersTab(WindowServices& services, ReminderDataSets& lists, QWidget* parent = nullptr);
 
-    void bindSettings(ControlValues& values) override;
-    void languageApplied() override;
-
     QTabWidget* RemPageControl;
     QWidget* TabSheet5; // one-time reminders
     QWidget* TabSheet7; // periodic reminders
 
 private:
+    void bindSettings(ControlValues& values) override;
+    void languageApplied() override;
+
     ReminderDataSets& m_lists;
 };

@@ -3,6 +3,7 @@
 #include "app/Composition.h"
 #include "app/MainDataSets.h"
 #include "controls/DataGrid.h"
+#include "controls/MomentEntry.h"
 #include "data/DataSet.h"
 #include "journal/Journal.h"
 #include "journal/JournalDataSets.h"
@@ -184,12 +185,12 @@ private Q_SLOTS:
         QStringList cut;
         ParametersTab* parameters = form.component<ParametersTab>();
         cut << cutInTab(form, parameters);
-        parameters->CheckBox6->click(); // the pickers in place of today's date and the clock
+        parameters->moment->nowBox()->click(); // the pickers in place of today's date and the clock
         cut << cutInTab(form, parameters);
 
         JournalTab* journal = form.component<JournalTab>();
         cut << cutInTab(form, journal);
-        journal->CheckBox4->click();
+        journal->moment->nowBox()->click();
         cut << cutInTab(form, journal);
 
         TWatterParametersForm* definitions = form.component<TWatterParametersForm>();

@@ -3,6 +3,7 @@
 #include "app/Composition.h"
 #include "app/MainDataSets.h"
 #include "controls/DatePicker.h"
+#include "controls/MomentEntry.h"
 #include "controls/FileNameEdit.h"
 #include "controls/MemoEdit.h"
 #include "controls/PictureBox.h"
@@ -87,18 +88,18 @@ private Q_SLOTS:
                  QDateTime(QDate(2026, 12, 11), QTime(9, 30)));
         QCOMPARE(list->asString(QStringLiteral("EVENTMEMO")), QString());
 
-        tab->CheckBox4->click(); // off: the pickers take over
-        QVERIFY(tab->Panel39->isHidden());
-        QVERIFY(tab->DateTimePicker7->isEnabled());
-        tab->DateTimePicker7->setDateTime(DateTime::fromDateAndTime(QDate(2025, 1, 5), QTime(23, 0)));
-        tab->DateTimePicker8->setDateTime(DateTime::fromDateAndTime(QDate(2001, 2, 2), QTime(6, 15, 10)));
+        tab->moment->nowBox()->click(); // off: the pickers take over
+        QVERIFY(tab->moment->overlay()->isHidden());
+        QVERIFY(tab->moment->datePicker()->isEnabled());
+        tab->moment->datePicker()->setDateTime(DateTime::fromDateAndTime(QDate(2025, 1, 5), QTime(23, 0)));
+        tab->moment->timePicker()->setDateTime(DateTime::fromDateAndTime(QDate(2001, 2, 2), QTime(6, 15, 10)));
         tab->BitBtn15->click();
         // Dated in the past: not first in the list, yet it is the current entry.
         QCOMPARE(list->currentIndex(), 1);
         QCOMPARE(list->asDateTime(QStringLiteral("EVENTTIME")).toQDateTime(),
                  QDateTime(QDate(2025, 1, 5), QTime(6, 15, 10)));
-        tab->CheckBox4->click();
-        QVERIFY(!tab->DateTimePicker7->isEnabled());
+        tab->moment->nowBox()->click();
+        QVERIFY(!tab->moment->datePicker()->isEnabled());
     }
 
     void save_storesTextAndPhotoAndResetsJournalOption()

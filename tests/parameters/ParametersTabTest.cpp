@@ -4,6 +4,7 @@
 #include "app/MainDataSets.h"
 #include "controls/CalcEdit.h"
 #include "controls/DataGrid.h"
+#include "controls/MomentEntry.h"
 #include "controls/DatePicker.h"
 #include "controls/LabeledEdit.h"
 #include "controls/LineChart.h"
@@ -136,10 +137,10 @@ private Q_SLOTS:
 
     void add_withPickedMoment()
     {
-        tab->CheckBox6->click();
-        QVERIFY(tab->Panel34->isHidden());
-        tab->DateTimePicker1->setDateTime(DateTime::fromDateAndTime(QDate(2026, 12, 1), QTime(23, 0)));
-        tab->DateTimePicker2->setDateTime(DateTime::fromDateAndTime(QDate(2000, 1, 1), QTime(7, 45)));
+        tab->moment->nowBox()->click();
+        QVERIFY(tab->moment->overlay()->isHidden());
+        tab->moment->datePicker()->setDateTime(DateTime::fromDateAndTime(QDate(2026, 12, 1), QTime(23, 0)));
+        tab->moment->timePicker()->setDateTime(DateTime::fromDateAndTime(QDate(2000, 1, 1), QTime(7, 45)));
         tab->BitBtn17->click();
         history->first();
         QVERIFY(!history->isEmpty());
