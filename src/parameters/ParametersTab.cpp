@@ -15,7 +15,6 @@
 #include "controls/SpinButtonPair.h"
 #include "controls/SplitterSetting.h"
 #include "controls/SpokenName.h"
-#include "controls/TimePicker.h"
 #include "data/DataSet.h"
 #include "journal/JournalState.h"
 #include "parameters/HistoryBounds.h"
@@ -31,10 +30,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>

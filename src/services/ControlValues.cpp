@@ -31,8 +31,16 @@ const ControlValues::Entry& ControlValues::entry(const QString& name) const
 void ControlValues::bind(const QString& name, std::function<int()> getter, std::function<void(int)> setter)
 {
     Entry& e = entry(name);
-    e.getter = std::move(getter);
-    e.setter = std::move(setter);
+    if (getter)
+        e.getter = std::move(getter);
+    if (setter)
+        e.setters.push_back(std::move(setter));
+}
+
+void ControlValues::hand(const Entry& e)
+{
+    for (const auto& setter : e.setters)
+        setter(e.held);
 }
 
 int ControlValues::normalise(const StoredSetting& setting, int value)
@@ -56,8 +64,7 @@ void ControlValues::load(const SettingsStore& store, SettingStep step)
 void ControlValues::load(const SettingsStore& store, Entry& e)
 {
     e.held = normalise(e.setting, store.readInteger(QString::fromLatin1(e.setting.name), e.setting.fallback));
-    if (e.setter)
-        e.setter(e.held);
+    hand(e);
 }
 
 void ControlValues::save(SettingsStore& store, SettingStep step) const
@@ -85,6 +92,5 @@ void ControlValues::setValue(const QString& name, int value)
 {
     Entry& e = entry(name);
     e.held = normalise(e.setting, value);
-    if (e.setter)
-        e.setter(e.held);
+    hand(e);
 }

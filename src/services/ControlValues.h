@@ -42,7 +42,9 @@ class ControlValues {
 public:
     explicit ControlValues(std::span<const StoredSetting> table);
 
-    // Hands the value to a control: the setter receives what was read, the getter tells what to write.
+    // Hands the value to a control: the setter receives what was read, the
+    // getter tells what to write. A value may show in several controls (each
+    // setter receives it); the last getter bound is the one written.
     void bind(const QString& name, std::function<int()> getter, std::function<void(int)> setter);
 
     // Reads the settings of one step in the table's order, each into its
@@ -62,12 +64,13 @@ private:
         StoredSetting setting;
         int held = 0;
         std::function<int()> getter;
-        std::function<void(int)> setter;
+        std::vector<std::function<void(int)>> setters;
     };
     Entry& entry(const QString& name);
     const Entry& entry(const QString& name) const;
     static int normalise(const StoredSetting& setting, int value);
     void load(const SettingsStore& store, Entry& e);
+    static void hand(const Entry& e);
 
     std::vector<QString> m_order;
     QHash<QString, Entry> m_entries;
