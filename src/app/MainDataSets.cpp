@@ -1,56 +1,52 @@
 #include "app/MainDataSets.h"
 
-#include "inhabitants/InhabitantStatements.h"
-#include "journal/JournalStatements.h"
-#include "language/LanguageStatements.h"
-#include "notes/NoteStatements.h"
-#include "parameters/ParameterStatements.h"
-#include "photos/PhotoStatements.h"
-#include "reminders/ReminderStatements.h"
-
-#define REEFNOTE_DATASET(member, sql) member(db, QStringLiteral(#member), QString::fromUtf8(sql))
+#include "inhabitants/InhabitantDataSets.h"
+#include "journal/JournalDataSets.h"
+#include "language/LanguageDataSets.h"
+#include "notes/NoteDataSets.h"
+#include "parameters/ParameterDataSets.h"
+#include "photos/AlbumDataSets.h"
+#include "reminders/ReminderDataSets.h"
 
 MainDataSets::MainDataSets(Database& db)
-    : REEFNOTE_DATASET(RLanguageQuery, LanguageSql::RLanguageQuery)
-    , REEFNOTE_DATASET(ELanguageQuery, LanguageSql::ELanguageQuery)
-    , REEFNOTE_DATASET(DLanguageQuery, LanguageSql::DLanguageQuery)
-    , REEFNOTE_DATASET(MeasuresTypeQuery, ParameterSql::MeasuresTypeQuery)
-    , REEFNOTE_DATASET(MeasuresQuery, ParameterSql::MeasuresQuery)
-    , REEFNOTE_DATASET(HydrobiontsQuery, InhabitantSql::HydrobiontsQuery)
-    , REEFNOTE_DATASET(CatQuery, InhabitantSql::CatQuery)
-    , REEFNOTE_DATASET(StatusQuery, InhabitantSql::StatusQuery)
-    , REEFNOTE_DATASET(CatEditQuery, InhabitantSql::CatEditQuery)
-    , REEFNOTE_DATASET(StatusEditQuery, InhabitantSql::StatusEditQuery)
-    , REEFNOTE_DATASET(PhotoAlbumCategoryQuery, PhotoSql::PhotoAlbumCategoryQuery)
-    , REEFNOTE_DATASET(PhotoalbumQuery, PhotoSql::PhotoalbumQuery)
-    , DBISAMTable1(
-          db, QStringLiteral("DBISAMTable1"),
-          DataSet::tableSql(QString::fromUtf8(PhotoSql::SectionTable), QString::fromUtf8(PhotoSql::SectionFilter)))
-    , MemosTable(db, QStringLiteral("MemosTable"), DataSet::tableSql(QString::fromUtf8(NoteSql::MemosTable)))
-    , REEFNOTE_DATASET(RazRemQuery, ReminderSql::RazRemQuery)
-    , REEFNOTE_DATASET(RazRemDoneQuery, ReminderSql::RazRemDoneQuery)
-    , REEFNOTE_DATASET(PerRemQuery, ReminderSql::PerRemQuery)
-    , REEFNOTE_DATASET(PerRemDoneQuery, ReminderSql::PerRemDoneQuery)
-    , REEFNOTE_DATASET(JournalQuery, JournalSql::JournalQuery)
-    , TempQuery(db, QStringLiteral("TempQuery"))
+    : TempQuery(db, QStringLiteral("TempQuery"))
+    , m_language(std::make_unique<LanguageDataSets>(db))
+    , m_parameters(std::make_unique<ParameterDataSets>(db))
+    , m_inhabitants(std::make_unique<InhabitantDataSets>(db))
+    , m_album(std::make_unique<AlbumDataSets>(db))
+    , m_notes(std::make_unique<NoteDataSets>(db))
+    , m_reminders(std::make_unique<ReminderDataSets>(db))
+    , m_journal(std::make_unique<JournalDataSets>(db))
 {}
 
-#undef REEFNOTE_DATASET
+MainDataSets::~MainDataSets() = default;
 
 void MainDataSets::openAtCreation()
 {
+    LanguageDataSets& l = *m_language;
+    InhabitantDataSets& i = *m_inhabitants;
+    AlbumDataSets& a = *m_album;
+    ReminderDataSets& r = *m_reminders;
     // The parameter list and the periodic reminders open at the first showing instead.
-    for (DataSet* ds : {&RLanguageQuery, &ELanguageQuery, &DLanguageQuery, &MeasuresQuery, &HydrobiontsQuery, &CatQuery,
-                        &StatusQuery, &CatEditQuery, &StatusEditQuery, &PhotoAlbumCategoryQuery, &PhotoalbumQuery,
-                        &DBISAMTable1, &MemosTable, &RazRemQuery, &RazRemDoneQuery, &PerRemDoneQuery, &JournalQuery})
+    for (DataSet* ds : {&l.RLanguageQuery, &l.ELanguageQuery, &l.DLanguageQuery, &m_parameters->MeasuresQuery,
+                        &i.HydrobiontsQuery, &i.CatQuery, &i.StatusQuery, &i.CatEditQuery, &i.StatusEditQuery,
+                        &a.PhotoAlbumCategoryQuery, &a.PhotoalbumQuery, &a.DBISAMTable1, &m_notes->MemosTable,
+                        &r.RazRemQuery, &r.RazRemDoneQuery, &r.PerRemDoneQuery, &m_journal->JournalQuery})
         ds->open();
 }
 
-void MainDataSets::closeAll()
+void MainDataSets::closeAll(const std::function<void()>& closeWindowLists)
 {
-    for (DataSet* ds : {&RLanguageQuery, &ELanguageQuery, &DLanguageQuery, &MeasuresQuery, &MeasuresTypeQuery,
-                        &PerRemQuery, &PerRemDoneQuery, &RazRemQuery, &RazRemDoneQuery, &PhotoAlbumCategoryQuery,
-                        &PhotoalbumQuery, &HydrobiontsQuery, &StatusQuery, &CatQuery, &StatusEditQuery, &CatEditQuery,
-                        &JournalQuery, &MemosTable, &TempQuery})
+    LanguageDataSets& l = *m_language;
+    ParameterDataSets& p = *m_parameters;
+    InhabitantDataSets& i = *m_inhabitants;
+    ReminderDataSets& r = *m_reminders;
+    for (DataSet* ds :
+         {&l.RLanguageQuery, &l.ELanguageQuery, &l.DLanguageQuery, &p.MeasuresQuery, &p.MeasuresTypeQuery,
+          &r.PerRemQuery, &r.PerRemDoneQuery, &r.RazRemQuery, &r.RazRemDoneQuery, &m_album->PhotoAlbumCategoryQuery,
+          &m_album->PhotoalbumQuery, &i.HydrobiontsQuery, &i.StatusQuery, &i.CatQuery, &i.StatusEditQuery,
+          &i.CatEditQuery, &m_journal->JournalQuery, &m_notes->MemosTable, &TempQuery})
         ds->close();
+    closeWindowLists();
+    m_album->DBISAMTable1.close();
 }

@@ -1,6 +1,6 @@
 #include "app/ProgramFolders.h"
 
-#include "app/SettingsStore.h"
+#include "services/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,31 +1,20 @@
 #include "app/TMainForm.h"
 
 #include "app/AppServices.h"
-#include "app/Clock.h"
+#include "app/Composition.h"
+#include "app/MainDataSets.h"
 #include "app/MainMenu.h"
 #include "app/Pictures.h"
 #include "app/ProgramFolders.h"
-#include "app/SettingsStore.h"
-#include "app/TSetupForm.h"
+#include "app/StoredSettings.h"
 #include "app/TStartForm.h"
 #include "app/WindowPlacement.h"
-#include "inhabitants/TEditReferenceForm.h"
-#include "journal/AquariumJournal.h"
-#include "journal/JournalTab.h"
-#include "journal/PhotoContext.h"
-#include "journal/PhotoField.h"
-#include "parameters/Measurements.h"
-#include "parameters/ParametersTab.h"
+#include "controls/Captions.h"
+#include "language/LanguageDataSets.h"
+#include "language/LanguageTexts.h"
 #include "photos/PictureQueue.h"
-#include "journal/THydrobiontJournalForm.h"
-#include "parameters/TWatterParametersForm.h"
-#include "photos/TShowPhotoForm.h"
-#include "reminders/RemindersTab.h"
-#include "reminders/TPerRemForm.h"
-#include "reminders/TRazRemForm.h"
-#include "utilities/TAboutBox.h"
-#include "utilities/TStopWatchForm.h"
-#include "utilities/TVersionForm.h"
+#include "services/Clock.h"
+#include "services/SettingsStore.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -50,24 +39,16 @@ QString databasePath(const QString& programFolder)
     return ProgramFolders::databaseFile(programFolder);
 }
 
-QWidget* newTab(const char* name)
-{
-    auto* tab = new QWidget;
-    tab->setObjectName(QString::fromLatin1(name));
-    return tab;
-}
-
 } // namespace
 
 TMainForm::TMainForm(AppServices& services, QWidget* parent)
     : QMainWindow(parent)
     , m_services(services)
     , m_guard(services.prompter)
+    , m_windowServices{m_guard, services.prompter, services.clock, [this](int id) { return GetLanguageWord(id); }}
     , m_database(std::make_unique<Database>(databasePath(services.programFolder), services.databaseAccess))
-    , m_data(std::make_unique<MainDataSets>(*m_database))
-    , m_journal(std::make_unique<AquariumJournal>(*m_database, m_data->JournalQuery, m_data->TempQuery))
-    , m_measurements(std::make_unique<Measurements>(*m_database, m_data->MeasuresQuery, m_data->TempQuery, *m_journal))
     , m_pictures(std::make_unique<PictureQueue>())
+    , m_controlValues(storedSettings())
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Reefnote"));
@@ -77,8 +58,9 @@ TMainForm::TMainForm(AppServices& services, QWidget* parent)
 
     buildFrame();
     buildTimers();
-    m_texts = std::make_unique<LanguageTexts>(m_data->RLanguageQuery, m_data->ELanguageQuery, m_data->DLanguageQuery);
-    m_data->openAtCreation();
+    m_texts = std::make_unique<LanguageTexts>(data().language().RLanguageQuery, data().language().ELanguageQuery,
+                                              data().language().DLanguageQuery);
+    data().openAtCreation();
 
     // FormCreate.
     QDir::setCurrent(m_services.programFolder);
@@ -86,13 +68,24 @@ TMainForm::TMainForm(AppServices& services, QWidget* parent)
     startMinimizedPending = true;
     refreshing = false;
 
-    createWindows();
+    m_composition->createWindows();
     wireMenu();
-    defineControlValues();
-    addCaptionRows();
+    registerComponents();
 }
 
 TMainForm::~TMainForm() = default;
+
+MainDataSets& TMainForm::data()
+{
+    return m_composition->data();
+}
+
+std::vector<Component*> TMainForm::components() const
+{
+    std::vector<Component*> all = m_composition->tabs();
+    all.insert(all.end(), m_composition->windows().begin(), m_composition->windows().end());
+    return all;
+}
 
 void TMainForm::buildFrame()
 {
@@ -103,17 +96,10 @@ void TMainForm::buildFrame()
     MainPageControl->setObjectName(QStringLiteral("MainPageControl"));
     NoImageImage = Pictures::noImage();
     WrongWayImage = Pictures::wrongWay();
-    buildTabs();
-    TabSheet6 = new RemindersTab;
-    TabSheet2 = newTab("TabSheet2");
-    TabSheet3 = newTab("TabSheet3");
-    TabSheet4 = newTab("TabSheet4");
-    MainPageControl->addTab(TabSheet1, QStringLiteral("Параметры"));
-    MainPageControl->addTab(TabSheet6, QStringLiteral("Напоминания"));
-    MainPageControl->addTab(TabSheet8, QStringLiteral("Журнал аквариума"));
-    MainPageControl->addTab(TabSheet2, QStringLiteral("Гидробионты"));
-    MainPageControl->addTab(TabSheet3, QStringLiteral("Фотоальбомы"));
-    MainPageControl->addTab(TabSheet4, QStringLiteral("Заметки"));
+    // The data sets, the areas' logic and the tabs.
+    m_composition = std::make_unique<Composition>(*this);
+    for (Component* tab : m_composition->tabs())
+        MainPageControl->addTab(tab->widget(), tab->title());
     setCentralWidget(MainPageControl);
 
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
@@ -127,24 +113,6 @@ void TMainForm::buildFrame()
     WarningPanel->setObjectName(QStringLiteral("WarningPanel"));
     WarningPanel->setFixedSize(33, 33);
     WarningPanel->hide();
-}
-
-void TMainForm::buildTabs()
-{
-    m_photoContext.reset(new PhotoContext{
-        m_guard, m_services.prompter, [this] { return m_photosFolder; }, [this](int id) { return GetLanguageWord(id); },
-        *m_pictures, [this](const QString& path) { ShowPhotoFullSize(path); }, NoImageImage, WrongWayImage});
-    TabSheet1 = new ParametersTab(
-        {m_guard, m_services.prompter, m_services.clock, [this](int id) { return GetLanguageWord(id); }},
-        m_data->MeasuresTypeQuery, m_data->MeasuresQuery, *m_measurements);
-    TabSheet8 = new JournalTab(*m_journal, *m_photoContext, m_services.clock);
-    TabSheet8->setLinks({[this](bool allowed) { TabSheet1->setAppendAllowed(allowed); },
-                         [this] { TabSheet1->startNewJournalEntry(); }});
-}
-
-void TMainForm::ShowPhotoFullSize(const QString& path)
-{
-    ShowPhotoForm->ShowPhotoFullSize(path);
 }
 
 void TMainForm::BringToFront()
@@ -187,21 +155,6 @@ void TMainForm::buildTimers()
     VersionTimer->start();
 }
 
-void TMainForm::createWindows()
-{
-    WatterParametersForm =
-        new TWatterParametersForm(*m_database, m_data->MeasuresTypeQuery, m_guard, m_services.prompter, this);
-    EditReferenceForm = new TEditReferenceForm(this);
-    RazRemForm = new TRazRemForm(this);
-    ShowPhotoForm = new TShowPhotoForm(*m_pictures, this);
-    PerRemForm = new TPerRemForm(this);
-    StopWatchForm = new TStopWatchForm(this);
-    HydrobiontJournalForm = new THydrobiontJournalForm(this);
-    AboutBox = new TAboutBox(this);
-    SetupForm = new TSetupForm(this);
-    VersionForm = new TVersionForm(this);
-}
-
 void TMainForm::wireMenu()
 {
     MainMenu& m = *m_menu;
@@ -215,79 +168,68 @@ void TMainForm::wireMenu()
     altF4->setObjectName(QStringLiteral("AltF4Shortcut"));
     connect(altF4, &QShortcut::activated, this, m_guard.slot([this] { N6Click(); }));
     connect(m.N2, &QAction::triggered, this, m_guard.slot([this] { N2Click(); }));
-    connect(m.N9, &QAction::triggered, this, m_guard.slot([this] { WatterParametersForm->exec(); }));
-    connect(m.N5, &QAction::triggered, this, m_guard.slot([this] { EditReferenceForm->exec(); }));
-    connect(m.N4, &QAction::triggered, this, m_guard.slot([this] { SetupForm->exec(); }));
-    connect(m.N29, &QAction::triggered, this, m_guard.slot([this] { StopWatchForm->show(); }));
-    connect(m.N3, &QAction::triggered, this, m_guard.slot([this] { AboutBox->exec(); }));
+    // The items that open the other windows are wired as the windows are made.
 }
 
-void TMainForm::defineControlValues()
+void TMainForm::registerComponents()
 {
-    using Kind = ControlValues::Kind;
+    bindOwnSettings();
+    addOwnCaptions();
+    for (Component* tab : m_composition->tabs())
+        m_captions.add(tab->titleTextId(), Captions::tabText(MainPageControl, tab->widget()));
+    for (Component* window : m_composition->windows()) {
+        if (window->titleTextId() != 0)
+            m_captions.add(window->titleTextId(), Captions::windowTitle(window->widget()));
+    }
+    for (Component* component : components()) {
+        component->bindSettings(m_controlValues);
+        component->addCaptions(m_captions);
+    }
+}
+
+void TMainForm::bindOwnSettings()
+{
     ControlValues& v = m_controlValues;
-    v.define(QStringLiteral("MEMOSNAMEGROUPBOXWIDTH"), 153, 100);
-    v.define(QStringLiteral("PARAMGROUPBOXWIDTH"), 81, 30, 300);
-    v.define(QStringLiteral("JOURNALTIMEGROUPBOXWIDTH"), 137, 30, 300);
-    v.define(QStringLiteral("PHOTOALBUMPANELWIDTH"), 185, 50, 450);
-    v.define(QStringLiteral("HYDROBIONTSLEFTPANELWIDTH"), 257, 150);
-    v.define(QStringLiteral("HYDROBIONTSCATGROUPBOXWIDTH"), 133, 50, 300);
-    v.define(QStringLiteral("JOURNALPHOTOGROUPBOXHEIGHT"), 150, 100);
-    v.define(QStringLiteral("PERREMGROUPBOXHEIGHT"), 165, 80);
-    v.define(QStringLiteral("RAZREMGROUPBOXHEIGHT"), 184, 80);
-    v.define(QStringLiteral("HYDROBIONTNAMECOMBOBOXITEMINDEX"), 0, 0, 3);
-    v.define(QStringLiteral("ADDJOURNALRECORD"), 1, 0, 1, Kind::Flag);
-    v.define(QStringLiteral("LATINNAMESORTRADIOBUTTON"), 1, 0, 1, Kind::Flag);
-    // The settings window keeps the period within its limits; the start takes the stored number as it is.
-    v.define(QStringLiteral("WATTERPARAMETERSPERIOD"), 30);
-    v.define(QStringLiteral("REMPAGECONTROLTABINDEX"), 1, 0, 1);
-    v.define(QStringLiteral("MAINPAGECONTROLTABINDEX"), 0, 0, 5);
-    TabSheet1->bindLayout(v);
-    TabSheet8->bindLayout(v);
+    const auto checkStoredLanguage = [this](int code) {
+        // Another number leaves the check marks as designed.
+        const std::optional<InterfaceLanguage> language = InterfaceLanguages::fromStored(code);
+        if (language == InterfaceLanguage::German)
+            checkLanguage(m_menu->N27);
+        else if (language == InterfaceLanguage::English)
+            checkLanguage(m_menu->N26);
+        else if (language == InterfaceLanguage::Russian)
+            checkLanguage(m_menu->N25);
+    };
     v.bind(
-        QStringLiteral("REMPAGECONTROLTABINDEX"), [this] { return TabSheet6->RemPageControl->currentIndex(); },
-        [this](int i) { TabSheet6->RemPageControl->setCurrentIndex(i); });
+        QStringLiteral("LANGUAGE"),
+        [this] { return InterfaceLanguages::storedCode(m_menu->N27->isChecked(), m_menu->N26->isChecked()); },
+        checkStoredLanguage);
+    // The bounds are read together when the window is placed (restoreBounds).
+    v.bind(QStringLiteral("MAINFORMTOP"), [this] { return y(); }, {});
+    v.bind(QStringLiteral("MAINFORMLEFT"), [this] { return x(); }, {});
+    v.bind(QStringLiteral("MAINFORMWIDTH"), [this] { return width(); }, {});
+    v.bind(QStringLiteral("MAINFORMHEIGHT"), [this] { return height(); }, {});
     v.bind(
         QStringLiteral("MAINPAGECONTROLTABINDEX"), [this] { return MainPageControl->currentIndex(); },
         [this](int i) { MainPageControl->setCurrentIndex(i); });
 }
 
-void TMainForm::addCaptionRows()
+void TMainForm::addOwnCaptions()
 {
-    CaptionTable& t = m_captions;
-    auto tab = [this](QTabWidget* tabs, QWidget* page) {
-        return [tabs, page](const QString& text) { tabs->setTabText(tabs->indexOf(page), text); };
-    };
-    auto action = [](QAction* a) { return [a](const QString& text) { a->setText(text); }; };
-    t.add(1, tab(MainPageControl, TabSheet1));
-    t.add(2, tab(MainPageControl, TabSheet2));
-    t.add(3, tab(MainPageControl, TabSheet3));
-    t.add(4, tab(MainPageControl, TabSheet4));
-    t.add(5, tab(MainPageControl, TabSheet6));
-    t.add(6, tab(MainPageControl, TabSheet8));
     MainMenu& m = *m_menu;
-    t.add(11, action(m.File1->menuAction()));
-    t.add(12, action(m.N8->menuAction()));
-    t.add(13, action(m.N1->menuAction()));
-    t.add(15, action(m.N6));
-    t.add(17, action(m.ray1));
-    t.add(18, action(m.N9));
-    t.add(19, action(m.N5));
-    t.add(20, action(m.N4));
-    t.add(21, action(m.N2));
-    t.add(22, action(m.N3));
-    t.add(23, action(m.N28->menuAction()));
-    t.add(24, action(m.N29));
-    TabSheet1->addCaptions(t);
-    TabSheet8->addCaptions(t);
-    t.add(1601, tab(TabSheet6->RemPageControl, TabSheet6->TabSheet5));
-    t.add(1602, tab(TabSheet6->RemPageControl, TabSheet6->TabSheet7));
-
-    const auto add = [&t](int id, std::function<void(const QString&)> setter) { t.add(id, std::move(setter)); };
-    for (CaptionedDialog* window : std::initializer_list<CaptionedDialog*>{
-             WatterParametersForm, EditReferenceForm, RazRemForm, ShowPhotoForm, PerRemForm, StopWatchForm,
-             HydrobiontJournalForm, AboutBox, SetupForm, VersionForm})
-        window->addCaptions(add);
+    for (const auto& [id, item] : std::initializer_list<std::pair<int, QAction*>>{{11, m.File1->menuAction()},
+                                                                                  {12, m.N8->menuAction()},
+                                                                                  {13, m.N1->menuAction()},
+                                                                                  {15, m.N6},
+                                                                                  {17, m.ray1},
+                                                                                  {18, m.N9},
+                                                                                  {19, m.N5},
+                                                                                  {20, m.N4},
+                                                                                  {21, m.N2},
+                                                                                  {22, m.N3},
+                                                                                  {23, m.N28->menuAction()},
+                                                                                  {24, m.N29}})
+        m_captions.add(id, Captions::text(item));
 }
 
 InterfaceLanguage TMainForm::currentLanguage() const
@@ -309,11 +251,8 @@ void TMainForm::MakeLanguage()
     // Qt's own words (the Yes and No of a question, the file chooser) follow too.
     m_qtTexts.use(currentLanguage());
     m_captions.apply([this](int id) { return GetLanguageWord(id); });
-    // The reminder lists compute their unit words per row: read them again.
-    m_data->PerRemQuery.close();
-    m_data->PerRemQuery.open();
-    m_data->RazRemQuery.close();
-    m_data->RazRemQuery.open();
+    for (Component* component : components())
+        component->languageApplied();
 }
 
 void TMainForm::checkLanguage(QAction* item)
@@ -372,6 +311,12 @@ void TMainForm::FormShow()
     // Every showing: the new-version check runs here once it exists.
 }
 
+void TMainForm::eachComponent(FirstShowingStep step)
+{
+    for (Component* component : components())
+        component->firstShowing(step);
+}
+
 void TMainForm::firstShowing()
 {
     SettingsStore& store = m_services.settings;
@@ -381,54 +326,35 @@ void TMainForm::firstShowing()
         QCoreApplication::processEvents();
     }
 
-    TabSheet1->showToday();
-    TabSheet8->showToday();
+    eachComponent(FirstShowingStep::Today);
 
-    const std::optional<InterfaceLanguage> language =
-        InterfaceLanguages::fromStored(store.readInteger(QStringLiteral("LANGUAGE")));
-    if (language == InterfaceLanguage::German)
-        checkLanguage(m_menu->N27);
-    else if (language == InterfaceLanguage::English)
-        checkLanguage(m_menu->N26);
-    else if (language == InterfaceLanguage::Russian)
-        checkLanguage(m_menu->N25);
-    m_data->RLanguageQuery.open();
+    m_controlValues.load(store, SettingStep::Language);
+    data().language().RLanguageQuery.open();
     MakeLanguage();
     // Said once, in the interface language; each write then shows the error box.
     if (m_database->isReadOnly())
         m_services.prompter.showMessage(GetLanguageWord(1026));
 
     m_photosFolder = ProgramFolders::establishPhotosFolder(store, m_services.programFolder);
-    // The journal's newest entry was shown before the folder was known.
-    TabSheet8->photoField->showPreview();
+    eachComponent(FirstShowingStep::PhotosFolder);
     store.writeString(QStringLiteral("BASEPATH"), m_services.programFolder);
 
-    if (store.isAvailable()) {
+    if (store.isAvailable())
         restoreBounds();
-        for (const char* name :
-             {"MEMOSNAMEGROUPBOXWIDTH", "PARAMGROUPBOXWIDTH", "JOURNALTIMEGROUPBOXWIDTH", "PHOTOALBUMPANELWIDTH",
-              "HYDROBIONTSLEFTPANELWIDTH", "HYDROBIONTSCATGROUPBOXWIDTH", "JOURNALPHOTOGROUPBOXHEIGHT",
-              "PERREMGROUPBOXHEIGHT", "RAZREMGROUPBOXHEIGHT", "HYDROBIONTNAMECOMBOBOXITEMINDEX", "ADDJOURNALRECORD",
-              "LATINNAMESORTRADIOBUTTON", "WATTERPARAMETERSPERIOD"})
-            m_controlValues.load(store, QString::fromLatin1(name));
-    }
-
-    m_data->MeasuresTypeQuery.open();
-
-    if (store.isAvailable()) {
-        m_controlValues.load(store, QStringLiteral("REMPAGECONTROLTABINDEX"));
-        m_controlValues.load(store, QStringLiteral("MAINPAGECONTROLTABINDEX"));
-    }
+    m_controlValues.load(store, SettingStep::Controls);
+    eachComponent(FirstShowingStep::SettingsApplied);
+    m_controlValues.load(store, SettingStep::Tabs);
     Timer1->start();
 }
 
 void TMainForm::restoreBounds()
 {
     const SettingsStore& store = m_services.settings;
-    const int top = store.readInteger(QStringLiteral("MAINFORMTOP"), 100);
-    const int left = store.readInteger(QStringLiteral("MAINFORMLEFT"), 100);
-    const int width = store.readInteger(QStringLiteral("MAINFORMWIDTH"), 914);
-    const int height = store.readInteger(QStringLiteral("MAINFORMHEIGHT"), 705);
+    const ControlValues& v = m_controlValues;
+    const int top = v.stored(store, QStringLiteral("MAINFORMTOP"));
+    const int left = v.stored(store, QStringLiteral("MAINFORMLEFT"));
+    const int width = v.stored(store, QStringLiteral("MAINFORMWIDTH"));
+    const int height = v.stored(store, QStringLiteral("MAINFORMHEIGHT"));
     QList<QRect> screens;
     for (const QScreen* screen : QGuiApplication::screens())
         screens.append(screen->availableGeometry());
@@ -456,29 +382,17 @@ void TMainForm::closeEvent(QCloseEvent* event)
 void TMainForm::FormCloseQuery()
 {
     Timer1->stop();
-    m_data->closeAll();
-    // The windows' own lists close here as their windows gain them.
-    WatterParametersForm->closeDataSets();
-    m_data->DBISAMTable1.close();
+    data().closeAll([this] {
+        for (Component* component : components())
+            component->closeDataSets();
+    });
 }
 
 void TMainForm::FormClose()
 {
     SettingsStore& store = m_services.settings;
-    ControlValues& v = m_controlValues;
-    v.save(store, QStringLiteral("MAINPAGECONTROLTABINDEX"));
-    v.save(store, QStringLiteral("REMPAGECONTROLTABINDEX"));
-    store.writeInteger(QStringLiteral("MAINFORMTOP"), y());
-    store.writeInteger(QStringLiteral("MAINFORMLEFT"), x());
-    store.writeInteger(QStringLiteral("MAINFORMWIDTH"), width());
-    store.writeInteger(QStringLiteral("MAINFORMHEIGHT"), height());
-    for (const char* name : {"MEMOSNAMEGROUPBOXWIDTH", "PARAMGROUPBOXWIDTH", "JOURNALTIMEGROUPBOXWIDTH",
-                             "PHOTOALBUMPANELWIDTH", "HYDROBIONTSLEFTPANELWIDTH", "HYDROBIONTSCATGROUPBOXWIDTH",
-                             "JOURNALPHOTOGROUPBOXHEIGHT", "RAZREMGROUPBOXHEIGHT", "PERREMGROUPBOXHEIGHT",
-                             "HYDROBIONTNAMECOMBOBOXITEMINDEX", "LATINNAMESORTRADIOBUTTON", "ADDJOURNALRECORD"})
-        v.save(store, QString::fromLatin1(name));
-    store.writeInteger(QStringLiteral("LANGUAGE"),
-                       InterfaceLanguages::storedCode(m_menu->N27->isChecked(), m_menu->N26->isChecked()));
+    for (SettingStep step : {SettingStep::Tabs, SettingStep::Window, SettingStep::Controls, SettingStep::Language})
+        m_controlValues.save(store, step);
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event)

@@ -1,46 +1,35 @@
 #pragma once
 
-#include "app/ControlValues.h"
-#include "app/MainDataSets.h"
+#include "controls/Component.h"
 #include "controls/HandlerGuard.h"
+#include "controls/WindowServices.h"
 #include "data/Database.h"
 #include "language/CaptionTable.h"
 #include "language/InterfaceLanguage.h"
-#include "language/LanguageTexts.h"
 #include "language/QtTexts.h"
+#include "services/ControlValues.h"
 
 #include <QImage>
 #include <QMainWindow>
 
 #include <memory>
+#include <vector>
 
 struct AppServices;
 struct MainMenu;
-struct PhotoContext;
-class AquariumJournal;
-class JournalTab;
-class Measurements;
+class Composition;
+class LanguageTexts;
+class MainDataSets;
 class PictureQueue;
-class ParametersTab;
 class QLabel;
 class QTabWidget;
 class QTimer;
-class RemindersTab;
-class TAboutBox;
-class TEditReferenceForm;
-class THydrobiontJournalForm;
-class TPerRemForm;
-class TRazRemForm;
-class TSetupForm;
-class TShowPhotoForm;
-class TStopWatchForm;
-class TVersionForm;
-class TWatterParametersForm;
 
 // The main window: owns the database connection, the data sets of the diary,
-// the timers and the other windows. Each tab's controls and handlers live in
-// the tab's own class; this window builds and wires them, runs the start-up
-// and exit sequences and applies the interface language.
+// the timers, the tabs and the other windows, which the composition builds.
+// It registers each tab and window and loops over them: at creation, at the
+// first showing, when the language is applied and at exit. The content of a
+// tab and its handlers live in the tab's own class.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -57,18 +46,26 @@ public:
     void setPhotosFolder(const QString& folder) { m_photosFolder = folder; }
 
     Database& database() { return *m_database; }
-    MainDataSets& data() { return *m_data; }
+    MainDataSets& data();
+    Composition& composition() { return *m_composition; }
     HandlerGuard& guard() { return m_guard; }
+    WindowServices& windowServices() { return m_windowServices; }
     CaptionTable& captions() { return m_captions; }
     ControlValues& controlValues() { return m_controlValues; }
     AppServices& services() { return m_services; }
-    AquariumJournal& journal() { return *m_journal; }
-    Measurements& measurements() { return *m_measurements; }
-    PhotoContext& photoContext() { return *m_photoContext; }
     // The program's one picture queue: previews and the viewer decode there.
     PictureQueue& pictures() { return *m_pictures; }
-    // Opens the full-size viewer on a picture file and returns when it closes.
-    void ShowPhotoFullSize(const QString& path);
+    // The tabs in the order of the tab control, then the other windows in the order of their creation.
+    std::vector<Component*> components() const;
+    // The registered tab or window of that class.
+    template <class T> T* component() const
+    {
+        for (Component* c : components()) {
+            if (auto* found = dynamic_cast<T*>(c))
+                return found;
+        }
+        return nullptr;
+    }
     // Another start of the program on this database asked for this window:
     // shown normally if minimised, raised and activated.
     void BringToFront();
@@ -78,26 +75,10 @@ public:
     // Controls of the frame.
     MainMenu* menu() const { return m_menu.get(); }
     QTabWidget* MainPageControl;
-    ParametersTab* TabSheet1;
-    JournalTab* TabSheet8;
-    QWidget *TabSheet2, *TabSheet3, *TabSheet4;
-    RemindersTab* TabSheet6;
     QLabel* StatusBarPanel;
     QWidget* WarningPanel;
     QTimer *Timer1, *Timer2, *VersionTimer;
     QImage NoImageImage, WrongWayImage;
-
-    // The other windows, created once in this order.
-    TWatterParametersForm* WatterParametersForm;
-    TEditReferenceForm* EditReferenceForm;
-    TRazRemForm* RazRemForm;
-    TShowPhotoForm* ShowPhotoForm;
-    TPerRemForm* PerRemForm;
-    TStopWatchForm* StopWatchForm;
-    THydrobiontJournalForm* HydrobiontJournalForm;
-    TAboutBox* AboutBox;
-    TSetupForm* SetupForm;
-    TVersionForm* VersionForm;
 
     bool firstShowPending = true;
     bool startMinimizedPending = true;
@@ -128,26 +109,24 @@ protected:
 
 private:
     void buildFrame();
-    void buildTabs();
     void buildTimers();
-    void createWindows();
     void wireMenu();
-    void addCaptionRows();
-    void defineControlValues();
+    void registerComponents();
+    void bindOwnSettings();
+    void addOwnCaptions();
     void firstShowing();
+    void eachComponent(FirstShowingStep step);
     void restoreBounds();
     void checkLanguage(QAction* item);
 
     AppServices& m_services;
     HandlerGuard m_guard;
+    WindowServices m_windowServices;
     std::unique_ptr<Database> m_database;
-    std::unique_ptr<MainDataSets> m_data;
-    std::unique_ptr<LanguageTexts> m_texts;
-    std::unique_ptr<AquariumJournal> m_journal;
-    std::unique_ptr<Measurements> m_measurements;
     std::unique_ptr<PictureQueue> m_pictures;
-    std::unique_ptr<PhotoContext> m_photoContext;
     std::unique_ptr<MainMenu> m_menu;
+    std::unique_ptr<Composition> m_composition;
+    std::unique_ptr<LanguageTexts> m_texts;
     CaptionTable m_captions;
     QtTexts m_qtTexts;
     ControlValues m_controlValues;

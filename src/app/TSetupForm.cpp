@@ -1,5 +1,5 @@
 #include "app/TSetupForm.h"
 
-TSetupForm::TSetupForm(QWidget* parent)
-    : CaptionedDialog(QStringLiteral("TSetupForm"), QStringLiteral("Настройки программы"), 1900, parent)
+TSetupForm::TSetupForm(WindowServices& services, QWidget* parent)
+    : DialogWindow(services, "TSetupForm", "Настройки программы", 1900, parent)
 {}

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "controls/CaptionedDialog.h"
+#include "controls/DialogWindow.h"
 
-class TSetupForm : public CaptionedDialog {
+// The program's settings window.
+class TSetupForm : public DialogWindow {
     Q_OBJECT
 public:
-    explicit TSetupForm(QWidget* parent = nullptr);
+    explicit TSetupForm(WindowServices& services, QWidget* parent = nullptr);
 };

@@ -1,3 +1,4 @@
+#include "app/UserSettingsStore.h"
 #include "app/FileSettingsStore.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/SettingsStore.h"
+#include "app/UserSettingsStore.h"
 
 #include <QHash>
 #include <QSettings>

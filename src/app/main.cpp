@@ -1,10 +1,10 @@
 #include "app/AppServices.h"
-#include "app/Clock.h"
 #include "app/ProgramFolders.h"
 #include "app/ProgramRun.h"
-#include "app/SettingsStore.h"
 #include "app/StartWithSystem.h"
+#include "app/UserSettingsStore.h"
 #include "controls/Prompter.h"
+#include "services/Clock.h"
 
 #include <QApplication>
 

@@ -1,6 +1,5 @@
 #include "inhabitants/TEditReferenceForm.h"
 
-TEditReferenceForm::TEditReferenceForm(QWidget* parent)
-    : CaptionedDialog(QStringLiteral("TEditReferenceForm"), QStringLiteral("Справочники, категории, разделы..."), 1800,
-                      parent)
+TEditReferenceForm::TEditReferenceForm(WindowServices& services, QWidget* parent)
+    : DialogWindow(services, "TEditReferenceForm", "Справочники, категории, разделы...", 1800, parent)
 {}

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "controls/CaptionedDialog.h"
+#include "controls/DialogWindow.h"
 
-class TEditReferenceForm : public CaptionedDialog {
+// The editor of the word lists: inhabitant categories, statuses, album sections.
+class TEditReferenceForm : public DialogWindow {
     Q_OBJECT
 public:
-    explicit TEditReferenceForm(QWidget* parent = nullptr);
+    explicit TEditReferenceForm(WindowServices& services, QWidget* parent = nullptr);
 };

@@ -1,33 +1,29 @@
 #include "journal/JournalTab.h"
 
-#include "app/Clock.h"
-#include "app/SplitterSetting.h"
-#include "controls/CombineDateAndTime.h"
+#include "controls/Captions.h"
 #include "controls/DataGrid.h"
-#include "controls/DatePicker.h"
 #include "controls/FileNameEdit.h"
+#include "controls/GridColumns.h"
+#include "controls/GridMenu.h"
 #include "controls/HandlerGuard.h"
+#include "controls/ListGroup.h"
 #include "controls/MemoEdit.h"
-#include "controls/MomentPanel.h"
+#include "controls/MomentEntry.h"
 #include "controls/Named.h"
 #include "controls/PictureBox.h"
-#include "controls/RunningClock.h"
+#include "controls/SplitterSetting.h"
 #include "controls/SpokenName.h"
-#include "controls/TimePicker.h"
 #include "data/DataSet.h"
-#include "journal/AquariumJournal.h"
-#include "journal/PhotoContext.h"
-#include "journal/PhotoField.h"
-#include "journal/PhotoReferences.h"
-#include "language/CaptionTable.h"
+#include "journal/Journal.h"
+#include "journal/JournalState.h"
+#include "photos/PhotoContext.h"
+#include "photos/PhotoField.h"
+#include "photos/PhotoReferences.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStyle>
@@ -44,52 +40,47 @@ constexpr char kPictureFilter[] =
 
 } // namespace
 
-JournalTab::JournalTab(AquariumJournal& journal, PhotoContext& photos, const Clock& clock, QWidget* parent)
-    : QWidget(parent)
+JournalTab::JournalTab(WindowServices& services, Journal& journal, JournalState& state, PhotoContext& photos,
+                       QWidget* parent)
+    : TabPage(services, "TabSheet8", "Журнал аквариума", 6, parent)
     , m_journal(journal)
+    , m_state(state)
     , m_list(journal.list())
     , m_photos(photos)
-    , m_clock(clock)
-    , m_guard(photos.guard)
 {
-    setObjectName(QStringLiteral("TabSheet8"));
     buildLayout();
     wire();
 }
 
-void JournalTab::buildLayout()
+QWidget* JournalTab::buildList()
 {
-    JOURNALTIMEGROUPBOX = named(new QGroupBox(QStringLiteral("Дата и время")), "JOURNALTIMEGROUPBOX");
-    // No narrower than its title and the longest moment, whatever width is stored.
-    JOURNALTIMEGROUPBOX->setMaximumWidth(300);
-    DBISAMDBGrid10 = named(new DataGrid(m_guard), "DBISAMDBGrid10");
-    DBISAMDBGrid10->horizontalHeader()->hide();
-    DBISAMDBGrid10->setFitsEntries(true);
-    m_list.setDisplayKind(QStringLiteral("EVENTTIME"), FieldKind::DateTime);
-    for (const char* hidden : {"ID", "EVENTMEMO", "PHOTOFILE"})
-        m_list.setVisible(QString::fromLatin1(hidden), false);
-    DBISAMDBGrid10->setDataSet(&m_list);
-    auto* listLayout = new QVBoxLayout(JOURNALTIMEGROUPBOX);
-    // A narrow column: every pixel goes to the moments.
-    listLayout->setContentsMargins(2, 2, 2, 2);
-    listLayout->addWidget(DBISAMDBGrid10);
+    const ListGroup list =
+        makeListGroup(m_services, m_captions, {"JOURNALTIMEGROUPBOX", "Дата и время", 1401, "DBISAMDBGrid10"}, m_list,
+                      {hiddenColumn("ID"),
+                       {"EVENTTIME", nullptr, 0, 0, FieldKind::DateTime},
+                       hiddenColumn("EVENTMEMO"),
+                       hiddenColumn("PHOTOFILE")});
+    JOURNALTIMEGROUPBOX = list.group;
+    DBISAMDBGrid10 = list.grid;
 
-    DeleteJournalPopupMenu = named(new QMenu(this), "DeleteJournalPopupMenu");
-    N16 = named(DeleteJournalPopupMenu->addAction(QStringLiteral("Удалить запись")), "N16");
-    N16->setShortcut(QKeySequence::Delete);
-    N16->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    DBISAMDBGrid10->addAction(N16);
-    DBISAMDBGrid10->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBISAMDBGrid10, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { DeleteJournalPopupMenu->popup(DBISAMDBGrid10->viewport()->mapToGlobal(at)); });
+    auto* menu = new GridMenu(m_services, DBISAMDBGrid10, "DeleteJournalPopupMenu", m_captions);
+    DeleteJournalPopupMenu = menu->menu();
+    N16 = menu->addDeleteItem(
+        "N16", "Удалить запись", 3012, [this] { return QStringList{m_services.word(1009)}; },
+        [this](int id) { m_journal.DeleteJournalEntry(id); });
+    return JOURNALTIMEGROUPBOX;
+}
 
+QWidget* JournalTab::buildEditor()
+{
     GroupBox29 = named(new QGroupBox(QStringLiteral("Запись")), "GroupBox29");
     JournalMemo = named(new MemoEdit, "JournalMemo");
     JournalMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     JournalMemo->setAccessibleName(GroupBox29->title());
-    Label5 = named(new QLabel(QStringLiteral("Фотография:")), "Label5");
+    m_captions.add(1402, Captions::groupTitle(GroupBox29, JournalMemo));
+    Label5 = captioned<QLabel>(m_captions, 1407, "Label5", "Фотография:");
     FilenameEdit3 = named(new FileNameEdit([this](const QString& filter, const QString& start) {
-                              return m_photos.prompter.chooseOpenFile(filter, start);
+                              return m_services.prompter.chooseOpenFile(filter, start);
                           }),
                           "FilenameEdit3");
     FilenameEdit3->setFilter(QString::fromUtf8(kPictureFilter));
@@ -97,13 +88,18 @@ void JournalTab::buildLayout()
     FilenameEdit3->setPlaceholderText(QStringLiteral("Choice File"));
     FilenameEdit3->setEnabled(false);
     Label5->setBuddy(FilenameEdit3);
+    m_captions.add(3100, [this](const QString& text) { FilenameEdit3->setBrowseName(text); });
+    // Read in place of the field's design hint, which stays as designed on screen.
+    m_captions.add(3112, [this](const QString& text) { FilenameEdit3->setAccessibleDescription(text); });
     SpeedButton9 = named(new QToolButton, "SpeedButton9");
     SpeedButton9->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     setSpokenName(SpeedButton9, QStringLiteral("Копировать в папку фотографий"));
+    m_captions.add(3110, Captions::spokenName(SpeedButton9));
     SpeedButton1 = named(new QToolButton, "SpeedButton1");
     SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
     setSpokenName(SpeedButton1, QStringLiteral("Убрать фотографию"));
-    BitBtn16 = named(new QPushButton(QStringLiteral("Сохранить")), "BitBtn16");
+    m_captions.add(3111, Captions::spokenName(SpeedButton1));
+    BitBtn16 = captioned<QPushButton>(m_captions, 1404, "BitBtn16", "Сохранить");
     BitBtn16->setEnabled(false);
     auto* photoRow = new QHBoxLayout;
     photoRow->addWidget(Label5);
@@ -115,7 +111,7 @@ void JournalTab::buildLayout()
     editorLayout->addWidget(JournalMemo, 1);
     editorLayout->addLayout(photoRow);
 
-    JournalPhotoGroupBox = named(new QGroupBox(QStringLiteral("Фотография")), "JournalPhotoGroupBox");
+    JournalPhotoGroupBox = captioned<QGroupBox>(m_captions, 1403, "JournalPhotoGroupBox", "Фотография");
     JournalPhotoGroupBox->setMinimumHeight(100);
     Image3 = named(new PictureBox, "Image3");
     auto* photoLayout = new QVBoxLayout(JournalPhotoGroupBox);
@@ -126,27 +122,27 @@ void JournalTab::buildLayout()
     m_editorSplitter->addWidget(JournalPhotoGroupBox);
     m_editorSplitter->setStretchFactor(0, 1);
     m_editorSplitter->setChildrenCollapsible(false);
+    return m_editorSplitter;
+}
 
+void JournalTab::buildLayout()
+{
     m_mainSplitter = named(new QSplitter(Qt::Horizontal), "JournalSplitter");
-    m_mainSplitter->addWidget(JOURNALTIMEGROUPBOX);
-    m_mainSplitter->addWidget(m_editorSplitter);
+    m_mainSplitter->addWidget(buildList());
+    m_mainSplitter->addWidget(buildEditor());
     m_mainSplitter->setStretchFactor(1, 1);
     m_mainSplitter->setChildrenCollapsible(false);
 
-    BitBtn15 = named(new QPushButton(QStringLiteral("Новая запись")), "BitBtn15");
-    CheckBox4 = named(new QCheckBox(QStringLiteral("Сейчас")), "CheckBox4");
-    CheckBox4->setChecked(true);
-    auto* moment = named(new MomentPanel([this] { return m_clock.now().toQDateTime(); }), "JournalMomentPanel");
-    DateTimePicker7 = named(moment->datePicker(), "DateTimePicker7");
-    DateTimePicker8 = named(moment->timePicker(), "DateTimePicker8");
-    DateTimePicker7->setEnabled(false);
-    DateTimePicker8->setEnabled(false);
-    Panel39 = named(moment->overlay(), "Panel39");
-    Label26 = named(moment->todayLabel(), "Label26");
-    RxClock2 = named(moment->clock(), "RxClock2");
+    BitBtn15 = captioned<QPushButton>(m_captions, 1406, "BitBtn15", "Новая запись");
+    moment = new MomentEntry(
+        m_services,
+        {"JournalMomentPanel", "CheckBox4", "DateTimePicker7", "DateTimePicker8", "Panel39", "Label26", "RxClock2"},
+        "Сейчас", MomentEntry::PickersWhileNow::Disabled);
+    // The pickers have no labels of their own: the words of the measurement entry name them.
+    moment->addCaptions(m_captions, 1405, 1107, 1108);
     auto* strip = new QHBoxLayout;
     strip->addWidget(BitBtn15);
-    strip->addWidget(CheckBox4);
+    strip->addWidget(moment->nowBox());
     strip->addWidget(moment);
     strip->addStretch(1);
 
@@ -161,54 +157,32 @@ void JournalTab::buildLayout()
 
 void JournalTab::wire()
 {
+    HandlerGuard& g = m_services.guard;
     m_list.onCurrentRowChanged(this, [this] { JournalDataSourceDataChange(); });
-    connect(BitBtn15, &QPushButton::clicked, this, m_guard.slot([this] { BitBtn15Click(); }));
-    connect(JournalMemo, &MemoEdit::textChanged, this, m_guard.slot([this] { JournalMemoChange(); }));
-    connect(BitBtn16, &QPushButton::clicked, this, m_guard.slot([this] { BitBtn16Click(); }));
-    connect(N16, &QAction::triggered, this, m_guard.slot([this] { N16Click(); }));
-    connect(Image3, &PictureBox::doubleClicked, this, m_guard.slot([this] { Image3DblClick(); }));
-    connect(CheckBox4, &QCheckBox::toggled, this, m_guard.slot([this] { CheckBox4Click(); }));
-    connect(RxClock2, &RunningClock::alarm, this, [this] { showToday(); });
+    connect(BitBtn15, &QPushButton::clicked, this, g.slot([this] { BitBtn15Click(); }));
+    connect(JournalMemo, &MemoEdit::textChanged, this, g.slot([this] { JournalMemoChange(); }));
+    connect(BitBtn16, &QPushButton::clicked, this, g.slot([this] { BitBtn16Click(); }));
+    connect(Image3, &PictureBox::doubleClicked, this, g.slot([this] { Image3DblClick(); }));
     connect(photoField, &PhotoField::changed, this, [this] { BitBtn16->setEnabled(true); });
 }
 
-void JournalTab::addCaptions(CaptionTable& t)
-{
-    auto title = [](QGroupBox* box) { return [box](const QString& text) { box->setTitle(text); }; };
-    t.add(1401, [this](const QString& text) { setGroupTitle(JOURNALTIMEGROUPBOX, DBISAMDBGrid10, text); });
-    t.add(1402, [this](const QString& text) { setGroupTitle(GroupBox29, JournalMemo, text); });
-    t.add(1403, title(JournalPhotoGroupBox));
-    t.add(1404, [this](const QString& text) { BitBtn16->setText(text); });
-    t.add(1405, [this](const QString& text) { CheckBox4->setText(text); });
-    t.add(1406, [this](const QString& text) { BitBtn15->setText(text); });
-    t.add(1407, [this](const QString& text) { Label5->setText(text); });
-    t.add(3012, [this](const QString& text) { N16->setText(text); });
-    // The pickers have no labels of their own: the words of the measurement entry name them.
-    t.add(1107, [this](const QString& text) { DateTimePicker7->setAccessibleName(text); });
-    t.add(1108, [this](const QString& text) { DateTimePicker8->setAccessibleName(text); });
-    t.add(3100, [this](const QString& text) { FilenameEdit3->setBrowseName(text); });
-    // Read in place of the field's design hint, which stays as designed on screen.
-    t.add(3112, [this](const QString& text) { FilenameEdit3->setAccessibleDescription(text); });
-    t.add(3110, [this](const QString& text) { setSpokenName(SpeedButton9, text); });
-    t.add(3111, [this](const QString& text) { setSpokenName(SpeedButton1, text); });
-}
-
-void JournalTab::bindLayout(ControlValues& values)
+void JournalTab::bindSettings(ControlValues& values)
 {
     bindSplitterPane(values, QStringLiteral("JOURNALTIMEGROUPBOXWIDTH"), m_mainSplitter, 0, 200);
     bindSplitterPane(values, QStringLiteral("JOURNALPHOTOGROUPBOXHEIGHT"), m_editorSplitter, 1, 200);
 }
 
-void JournalTab::showToday()
+void JournalTab::firstShowing(FirstShowingStep step)
 {
-    Label26->setText(m_clock.today().toShortDateText());
+    if (step == FirstShowingStep::Today)
+        moment->showToday();
+    else if (step == FirstShowingStep::PhotosFolder)
+        photoField->showPreview(); // the newest entry was shown before the folder was known
 }
 
 void JournalTab::JournalDataSourceDataChange()
 {
     const bool hasEntries = !m_list.isEmpty();
-    if (m_links.setAppendAllowed)
-        m_links.setAppendAllowed(hasEntries);
     JournalMemo->setEnabled(hasEntries);
     FilenameEdit3->setEnabled(hasEntries);
     JournalMemo->setStoredText(m_list.asString(QStringLiteral("EVENTMEMO")));
@@ -220,9 +194,7 @@ void JournalTab::JournalDataSourceDataChange()
 
 void JournalTab::BitBtn15Click()
 {
-    const DateTime moment =
-        CheckBox4->isChecked() ? m_clock.now() : combineDateAndTime(*DateTimePicker7, *DateTimePicker8);
-    const int id = m_journal.AddJournalEntry(moment, QString());
+    const int id = m_journal.AddJournalEntry(moment->moment(), QString());
     m_list.locate(id);
     JournalMemo->setFocus();
 }
@@ -239,17 +211,7 @@ void JournalTab::BitBtn16Click()
     m_journal.SaveJournalEntry(id, JournalMemo->storedText(), photoField->reference());
     m_list.reopen();
     m_list.locate(id);
-    if (m_links.startNewMeasurementEntry)
-        m_links.startNewMeasurementEntry();
-}
-
-void JournalTab::N16Click()
-{
-    if (m_list.isEmpty())
-        return;
-    if (!m_photos.prompter.askYesNo(m_photos.word(1009)))
-        return;
-    m_journal.DeleteJournalEntry(m_list.asInt(QStringLiteral("ID")));
+    m_state.entrySavedByHand();
 }
 
 void JournalTab::Image3DblClick()
@@ -258,14 +220,4 @@ void JournalTab::Image3DblClick()
     if (stored.isEmpty())
         return;
     m_photos.showFullSize(PhotoReferences::ResolvePhotoPath(m_photos.photosFolder(), stored));
-}
-
-void JournalTab::CheckBox4Click()
-{
-    const bool now = CheckBox4->isChecked();
-    Panel39->setVisible(now);
-    DateTimePicker7->setDateTime(m_clock.now());
-    DateTimePicker8->setDateTime(m_clock.now());
-    DateTimePicker7->setEnabled(!now);
-    DateTimePicker8->setEnabled(!now);
 }

@@ -1,5 +1,5 @@
 #include "journal/THydrobiontJournalForm.h"
 
-THydrobiontJournalForm::THydrobiontJournalForm(QWidget* parent)
-    : CaptionedDialog(QStringLiteral("THydrobiontJournalForm"), QStringLiteral("Журнал гидробионта"), 1720, parent)
+THydrobiontJournalForm::THydrobiontJournalForm(WindowServices& services, QWidget* parent)
+    : DialogWindow(services, "THydrobiontJournalForm", "Журнал гидробионта", 1720, parent)
 {}

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "controls/CaptionedDialog.h"
+#include "controls/DialogWindow.h"
 
-class THydrobiontJournalForm : public CaptionedDialog {
+// The journal of one inhabitant.
+class THydrobiontJournalForm : public DialogWindow {
     Q_OBJECT
 public:
-    explicit THydrobiontJournalForm(QWidget* parent = nullptr);
+    explicit THydrobiontJournalForm(WindowServices& services, QWidget* parent = nullptr);
 };

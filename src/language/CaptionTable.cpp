@@ -10,6 +10,11 @@ void CaptionTable::addModeDependent(std::function<bool()> test, int whenTrue, in
     m_rows.push_back({whenTrue, otherwise, std::move(test), std::move(setter)});
 }
 
+void CaptionTable::append(const CaptionTable& other)
+{
+    m_rows.insert(m_rows.end(), other.m_rows.begin(), other.m_rows.end());
+}
+
 void CaptionTable::apply(const Lookup& lookup) const
 {
     for (const Row& row : m_rows) {

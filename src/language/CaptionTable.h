@@ -16,6 +16,8 @@ public:
     void add(int identifier, Setter setter);
     // A caption that follows a mode: one identifier while the test holds, another otherwise.
     void addModeDependent(std::function<bool()> test, int whenTrue, int otherwise, Setter setter);
+    // Adds the rows of another table after these, in their order.
+    void append(const CaptionTable& other);
 
     void apply(const Lookup& lookup) const;
     // Every identifier the table can ask for.

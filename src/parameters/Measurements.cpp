@@ -3,10 +3,10 @@
 #include "data/DataSet.h"
 #include "data/NextId.h"
 #include "data/RuntimeSql.h"
-#include "journal/AquariumJournal.h"
+#include "journal/Journal.h"
 #include "parameters/ParameterStatements.h"
 
-Measurements::Measurements(Database& db, DataSet& history, DataSet& tempQuery, AquariumJournal& journal)
+Measurements::Measurements(Database& db, DataSet& history, DataSet& tempQuery, Journal& journal)
     : m_history(history)
     , m_tempQuery(tempQuery)
     , m_journal(journal)

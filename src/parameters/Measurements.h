@@ -5,7 +5,7 @@
 
 #include <functional>
 
-class AquariumJournal;
+class Journal;
 class DataSet;
 
 // Writing measurements, and the journal sentence that may go with them.
@@ -25,7 +25,7 @@ public:
         std::function<DateTime()> journalMoment;
     };
 
-    Measurements(Database& db, DataSet& history, DataSet& tempQuery, AquariumJournal& journal);
+    Measurements(Database& db, DataSet& history, DataSet& tempQuery, Journal& journal);
 
     // Stores the measurement, then (when asked and the text is not empty) the
     // journal sentence as a new entry or appended to the latest one; re-opens
@@ -39,7 +39,7 @@ private:
 
     DataSet& m_history;
     DataSet& m_tempQuery;
-    AquariumJournal& m_journal;
+    Journal& m_journal;
     Statement m_add;
     Statement m_update;
 };

@@ -1,37 +1,37 @@
 #include "parameters/ParametersTab.h"
 
-#include "app/Clock.h"
-#include "app/ControlValues.h"
-#include "app/SplitterSetting.h"
 #include "controls/CalcEdit.h"
-#include "controls/CombineDateAndTime.h"
+#include "controls/Captions.h"
 #include "controls/DataGrid.h"
 #include "controls/DatePicker.h"
+#include "controls/GridColumns.h"
+#include "controls/GridMenu.h"
 #include "controls/HandlerGuard.h"
 #include "controls/LabeledEdit.h"
 #include "controls/LineChart.h"
-#include "controls/MomentPanel.h"
+#include "controls/ListGroup.h"
+#include "controls/MomentEntry.h"
 #include "controls/Named.h"
-#include "controls/RunningClock.h"
 #include "controls/SpinButtonPair.h"
+#include "controls/SplitterSetting.h"
 #include "controls/SpokenName.h"
-#include "controls/TimePicker.h"
 #include "data/DataSet.h"
-#include "language/CaptionTable.h"
+#include "journal/JournalState.h"
 #include "parameters/HistoryBounds.h"
 #include "parameters/JournalText.h"
 #include "parameters/Measurements.h"
+#include "parameters/ParameterDataSets.h"
 #include "parameters/TGraphForm.h"
+#include "services/Clock.h"
+#include "services/ControlValues.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -40,45 +40,29 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// A small button showing a sign; its spoken name is an interface text.
-QToolButton* chartButton(const char* name, const QString& sign, const QString& designName)
-{
-    auto* button = named(new QToolButton, name);
-    button->setText(sign);
-    setSpokenName(button, designName);
-    return button;
-}
-
 // The longest comment a measurement keeps.
 constexpr int kCommentLength = 512;
-
 } // namespace
 
-ParametersTab::ParametersTab(Services services, DataSet& parameters, DataSet& history, Measurements& measurements,
-                             QWidget* parent)
-    : QWidget(parent)
-    , m_services(std::move(services))
-    , m_parameters(parameters)
-    , m_history(history)
+ParametersTab::ParametersTab(WindowServices& services, ParameterDataSets& lists, Measurements& measurements,
+                             JournalState& journal, QWidget* parent)
+    : TabPage(services, "TabSheet1", "Параметры", 1, parent)
+    , m_parameters(lists.MeasuresTypeQuery)
+    , m_history(lists.MeasuresQuery)
     , m_measurements(measurements)
 {
-    setObjectName(QStringLiteral("TabSheet1"));
+    const ListGroup list =
+        makeListGroup(m_services, m_captions, {"ParamGroupBox", "Параметр", 1101, "DBISAMDBGrid1"}, m_parameters,
+                      {hiddenColumn("ID"),
+                       {"PARAM"},
+                       hiddenColumn("COMMENT"),
+                       hiddenColumn("DEF"),
+                       hiddenColumn("STEP"),
+                       hiddenColumn("TEMPLATE")});
+    ParamGroupBox = list.group;
+    DBISAMDBGrid1 = list.grid;
 
-    ParamGroupBox = named(new QGroupBox(QStringLiteral("Параметр")), "ParamGroupBox");
-    // No narrower than its title and the longest name, whatever width is stored.
-    ParamGroupBox->setMaximumWidth(300);
-    DBISAMDBGrid1 = named(new DataGrid(m_services.guard), "DBISAMDBGrid1");
-    DBISAMDBGrid1->horizontalHeader()->hide();
-    DBISAMDBGrid1->setFitsEntries(true);
-    for (const char* hidden : {"ID", "COMMENT", "DEF", "STEP", "TEMPLATE"})
-        m_parameters.setVisible(QString::fromLatin1(hidden), false);
-    DBISAMDBGrid1->setDataSet(&m_parameters);
-    auto* listLayout = new QVBoxLayout(ParamGroupBox);
-    listLayout->setContentsMargins(2, 2, 2, 2);
-    listLayout->addWidget(DBISAMDBGrid1);
-
-    GroupBox2 = named(new QGroupBox(QStringLiteral("Значения")), "GroupBox2");
+    GroupBox2 = captioned<QGroupBox>(m_captions, 1102, "GroupBox2", "Значения");
     auto* values = new QHBoxLayout(GroupBox2);
     values->addWidget(buildHistory(), 1);
     values->addWidget(buildEntry());
@@ -101,6 +85,15 @@ ParametersTab::ParametersTab(Services services, DataSet& parameters, DataSet& hi
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(vertical);
     wire();
+
+    // "Append to the latest" needs an entry to append to; after a save on the
+    // journal tab the next sentence starts an entry of its own.
+    connect(&journal, &JournalState::entriesShown, this,
+            [this](bool hasEntries) { RadioButton8->setEnabled(hasEntries); });
+    connect(&journal, &JournalState::savedByHand, this, [this] {
+        RadioButton5->setChecked(true);
+        RadioButton8->setChecked(false);
+    });
 }
 
 QWidget* ParametersTab::buildHistory()
@@ -109,10 +102,10 @@ QWidget* ParametersTab::buildHistory()
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    GroupBox22 = named(new QGroupBox(QStringLiteral("Период")), "GroupBox22");
-    CheckBox5 = named(new QCheckBox(QStringLiteral("Вся история")), "CheckBox5");
-    Label23 = named(new QLabel(QStringLiteral("С")), "Label23");
-    Label24 = named(new QLabel(QStringLiteral("по")), "Label24");
+    GroupBox22 = captioned<QGroupBox>(m_captions, 1105, "GroupBox22", "Период");
+    CheckBox5 = captioned<QCheckBox>(m_captions, 1116, "CheckBox5", "Вся история");
+    Label23 = captioned<QLabel>(m_captions, 1117, "Label23", "С");
+    Label24 = captioned<QLabel>(m_captions, 1118, "Label24", "по");
     DateTimePicker9 = named(new DatePicker, "DateTimePicker9");
     DateTimePicker10 = named(new DatePicker, "DateTimePicker10");
     Label23->setBuddy(DateTimePicker9);
@@ -129,34 +122,29 @@ QWidget* ParametersTab::buildHistory()
 
     GroupBox3 = named(new QGroupBox(QStringLiteral("История")), "GroupBox3");
     MeasuresGrid = named(new DataGrid(m_services.guard), "MeasuresGrid");
-    m_history.setVisible(QStringLiteral("ID"), false);
-    m_history.setVisible(QStringLiteral("REF_P_TYPE"), false);
-    m_history.setDisplayLabel(QStringLiteral("VALUE"), QStringLiteral("Значение"));
-    m_history.setDisplayWidth(QStringLiteral("VALUE"), 12);
-    m_history.setDisplayLabel(QStringLiteral("WHEN"), QStringLiteral("Дата"));
-    m_history.setDisplayWidth(QStringLiteral("WHEN"), 23);
-    m_history.setDisplayKind(QStringLiteral("WHEN"), FieldKind::DateTime);
-    m_history.setDisplayLabel(QStringLiteral("COMMENT"), QStringLiteral("Комментарий"));
-    m_history.setDisplayWidth(QStringLiteral("COMMENT"), 40);
-    MeasuresGrid->setDataSet(&m_history);
+    m_captions.add(1115, Captions::groupTitle(GroupBox3, MeasuresGrid));
+    showColumns(*MeasuresGrid, m_history,
+                {hiddenColumn("ID"),
+                 hiddenColumn("REF_P_TYPE"),
+                 {"VALUE", "Значение", 1119, 12},
+                 {"WHEN", "Дата", 1120, 23, FieldKind::DateTime},
+                 {"COMMENT", "Комментарий", 1121, 40}},
+                m_captions, m_services.guard);
     (new QVBoxLayout(GroupBox3))->addWidget(MeasuresGrid);
     layout->addWidget(GroupBox3, 1);
 
-    MeasuresPopupMenu = named(new QMenu(this), "MeasuresPopupMenu");
-    N7 = named(MeasuresPopupMenu->addAction(QStringLiteral("Удалить")), "N7");
-    N7->setShortcut(QKeySequence::Delete);
-    N7->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    N20 = named(MeasuresPopupMenu->addAction(QStringLiteral("Корректировать значение и комментарий")), "N20");
-    MeasuresGrid->addAction(N7);
-    MeasuresGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(MeasuresGrid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { MeasuresPopupMenu->popup(MeasuresGrid->viewport()->mapToGlobal(at)); });
+    auto* menu = new GridMenu(m_services, MeasuresGrid, "MeasuresPopupMenu", m_captions);
+    MeasuresPopupMenu = menu->menu();
+    N7 = menu->addDeleteItem(
+        "N7", "Удалить", 3017, [this] { return QStringList{m_services.word(1000)}; },
+        [this](int id) { m_measurements.DeleteMeasurement(id); });
+    N20 = menu->addItem("N20", "Корректировать значение и комментарий", 3018);
     return box;
 }
 
 QWidget* ParametersTab::buildEntry()
 {
-    GroupBox4 = named(new QGroupBox(QStringLiteral("Добавить")), "GroupBox4");
+    GroupBox4 = captioned<QGroupBox>(m_captions, 1103, "GroupBox4", "Добавить");
     // As wide as its widest row needs (the pickers, the chart buttons), at least 270.
     GroupBox4->setMinimumWidth(270);
     GroupBox4->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -164,43 +152,39 @@ QWidget* ParametersTab::buildEntry()
     layout->setSpacing(3);
     layout->setContentsMargins(6, 4, 6, 4);
 
-    CheckBox6 = named(new QCheckBox(QStringLiteral(" Текущие дата/время")), "CheckBox6");
-    CheckBox6->setChecked(true);
-    layout->addWidget(CheckBox6);
-    auto* moment =
-        named(new MomentPanel([this] { return m_services.clock.now().toQDateTime(); }), "ParametersMomentPanel");
-    Label1 = named(new QLabel(QStringLiteral("Дата:")), "Label1");
-    Label2 = named(new QLabel(QStringLiteral("Время:")), "Label2");
-    moment->setPickerLabels(Label1, Label2);
-    DateTimePicker1 = named(moment->datePicker(), "DateTimePicker1");
-    DateTimePicker2 = named(moment->timePicker(), "DateTimePicker2");
-    Panel34 = named(moment->overlay(), "Panel34");
-    Label6 = named(moment->todayLabel(), "Label6");
-    RxClock1 = named(moment->clock(), "RxClock1");
+    moment = new MomentEntry(
+        m_services,
+        {"ParametersMomentPanel", "CheckBox6", "DateTimePicker1", "DateTimePicker2", "Panel34", "Label6", "RxClock1"},
+        " Текущие дата/время", MomentEntry::PickersWhileNow::Enabled);
+    moment->addPickerLabels("Label1", "Дата:", "Label2", "Время:");
+    moment->addCaptions(m_captions, 1106, 1107, 1108);
+    layout->addWidget(moment->nowBox());
     layout->addWidget(moment);
 
-    Label3 = named(new QLabel(QStringLiteral("Значение:")), "Label3");
+    Label3 = captioned<QLabel>(m_captions, 1109, "Label3", "Значение:");
     RxCalcEdit1 = named(new CalcEdit, "RxCalcEdit1");
     Label3->setBuddy(RxCalcEdit1);
     RxSpinButton1 = named(new SpinButtonPair, "RxSpinButton1");
+    m_captions.add(3101, Captions::upArrowName(RxSpinButton1));
+    m_captions.add(3102, Captions::downArrowName(RxSpinButton1));
     auto* value = new QHBoxLayout;
     value->addWidget(Label3);
     value->addWidget(RxCalcEdit1, 1);
     value->addWidget(RxSpinButton1);
     layout->addLayout(value);
 
-    LabeledEdit5 = named(new LabeledEdit(QStringLiteral("Комментарий:")), "LabeledEdit5");
+    LabeledEdit5 = captioned<LabeledEdit>(m_captions, 1110, "LabeledEdit5", "Комментарий:");
     LabeledEdit5->setMaxLength(kCommentLength);
     layout->addWidget(LabeledEdit5);
-    BitBtn17 = named(new QPushButton(QStringLiteral("Добавить")), "BitBtn17");
+    BitBtn17 = captioned<QPushButton>(m_captions, 1111, "BitBtn17", "Добавить");
     layout->addWidget(BitBtn17);
 
     CheckBox7 = named(new QCheckBox(QStringLiteral("Добавить в журнал аквариума:")), "CheckBox7");
     CheckBox7->setChecked(true);
     layout->addWidget(CheckBox7);
     JournalModeGroup = named(new QGroupBox, "JournalModeGroup");
-    RadioButton5 = named(new QRadioButton(QStringLiteral("Новая запись")), "RadioButton5");
-    RadioButton8 = named(new QRadioButton(QStringLiteral("Добавить к последней")), "RadioButton8");
+    RadioButton5 = captioned<QRadioButton>(m_captions, 1113, "RadioButton5", "Новая запись");
+    RadioButton8 = captioned<QRadioButton>(m_captions, 1114, "RadioButton8", "Добавить к последней");
     RadioButton5->setChecked(true);
     auto* modes = new QVBoxLayout(JournalModeGroup);
     modes->addWidget(RadioButton5);
@@ -208,18 +192,23 @@ QWidget* ParametersTab::buildEntry()
     layout->addWidget(JournalModeGroup);
     Edit2 = named(new QLineEdit, "Edit2");
     Edit2->setAccessibleName(CheckBox7->text());
+    // The journal sentence's field has no label of its own: the check box above names it.
+    m_captions.add(1112, [this](const QString& text) {
+        CheckBox7->setText(text);
+        Edit2->setAccessibleName(text);
+    });
     layout->addWidget(Edit2);
     layout->addStretch(1);
     modes->setContentsMargins(6, 2, 6, 2);
 
     Panel15 = named(new QWidget, "Panel15");
-    BitBtn7 = chartButton("BitBtn7", QStringLiteral("+"), QStringLiteral("Увеличить"));
-    BitBtn8 = chartButton("BitBtn8", QStringLiteral("−"), QStringLiteral("Уменьшить"));
+    BitBtn7 = chartButton(3103, "BitBtn7", QStringLiteral("+"), "Увеличить");
+    BitBtn8 = chartButton(3104, "BitBtn8", QStringLiteral("−"), "Уменьшить");
     BitBtn9 = named(new QPushButton(QStringLiteral("100%")), "BitBtn9");
-    SpeedButton4 = chartButton("SpeedButton4", QStringLiteral("◀"), QStringLiteral("Раньше"));
-    SpeedButton7 = chartButton("SpeedButton7", QStringLiteral("▶"), QStringLiteral("Позже"));
-    SpeedButton5 = chartButton("SpeedButton5", QStringLiteral("▲"), QStringLiteral("Большие значения"));
-    SpeedButton6 = chartButton("SpeedButton6", QStringLiteral("▼"), QStringLiteral("Меньшие значения"));
+    SpeedButton4 = chartButton(3105, "SpeedButton4", QStringLiteral("◀"), "Раньше");
+    SpeedButton7 = chartButton(3106, "SpeedButton7", QStringLiteral("▶"), "Позже");
+    SpeedButton5 = chartButton(3107, "SpeedButton5", QStringLiteral("▲"), "Большие значения");
+    SpeedButton6 = chartButton(3108, "SpeedButton6", QStringLiteral("▼"), "Меньшие значения");
     auto* navigation = new QHBoxLayout(Panel15);
     navigation->setContentsMargins(0, 0, 0, 0);
     // Close together: the row of seven buttons sets the entry group's width.
@@ -233,15 +222,25 @@ QWidget* ParametersTab::buildEntry()
 
 QWidget* ParametersTab::buildChart()
 {
-    GroupBox5 = named(new QGroupBox(QStringLiteral("График")), "GroupBox5");
+    GroupBox5 = captioned<QGroupBox>(m_captions, 1104, "GroupBox5", "График");
     DBChart1 = named(new LineChart, "DBChart1");
     DBChart1->setMinimumHeight(150);
     DBChart1->bindTo(&m_history, QStringLiteral("WHEN"), QStringLiteral("VALUE"));
-    BitBtn1 = chartButton("BitBtn1", QStringLiteral("⤢"), QStringLiteral("Увеличить график"));
+    BitBtn1 = chartButton(3109, "BitBtn1", QStringLiteral("⤢"), "Увеличить график");
     auto* grid = new QGridLayout(GroupBox5);
     grid->addWidget(DBChart1, 0, 0);
     grid->addWidget(BitBtn1, 0, 0, Qt::AlignLeft | Qt::AlignTop);
     return GroupBox5;
+}
+
+QToolButton* ParametersTab::chartButton(int spokenNameId, const char* name, const QString& sign, const char* designName)
+{
+    // A small button showing a sign; its spoken name is an interface text.
+    auto* button = named(new QToolButton, name);
+    button->setText(sign);
+    setSpokenName(button, QString::fromUtf8(designName));
+    m_captions.add(spokenNameId, Captions::spokenName(button));
+    return button;
 }
 
 void ParametersTab::wire()
@@ -253,12 +252,9 @@ void ParametersTab::wire()
     connect(RxSpinButton1, &SpinButtonPair::downClicked, this, g.slot([this] { RxSpinButton1BottomClick(); }));
     connect(RxCalcEdit1, &CalcEdit::valueChanged, this, g.slot([this] { ComposeJournalLine(); }));
     connect(LabeledEdit5, &LabeledEdit::textChanged, this, g.slot([this] { ComposeJournalLine(); }));
-    connect(CheckBox6, &QCheckBox::toggled, this, g.slot([this] { CheckBox6Click(); }));
     connect(CheckBox7, &QCheckBox::toggled, this, g.slot([this] { CheckBox7Click(); }));
-    connect(RxClock1, &RunningClock::alarm, this, [this] { showToday(); });
     connect(BitBtn17, &QPushButton::clicked, this, g.slot([this] { BitBtn17Click(); }));
     connect(N20, &QAction::triggered, this, g.slot([this] { N20Click(); }));
-    connect(N7, &QAction::triggered, this, g.slot([this] { N7Click(); }));
     connect(DateTimePicker9, &DatePicker::dateChanged, this, g.slot([this] { PeriodChange(); }));
     connect(DateTimePicker10, &DatePicker::dateChanged, this, g.slot([this] { PeriodChange(); }));
     connect(CheckBox5, &QCheckBox::toggled, this, g.slot([this] { CheckBox5Click(); }));
@@ -273,61 +269,21 @@ void ParametersTab::wire()
     connect(SpeedButton6, &QToolButton::clicked, this, [this] { DBChart1->shiftVertical(-5); });
 }
 
-void ParametersTab::addCaptions(CaptionTable& t)
-{
-    auto title = [](QGroupBox* box) { return [box](const QString& text) { box->setTitle(text); }; };
-    auto caption = [](auto* w) { return [w](const QString& text) { w->setText(text); }; };
-    auto column = [this](const char* field) {
-        return [this, field](const QString& text) { m_history.setDisplayLabel(QString::fromLatin1(field), text); };
-    };
-    auto spoken = [](QWidget* w) { return [w](const QString& text) { setSpokenName(w, text); }; };
-    auto titleAndList = [](QGroupBox* box, QWidget* list) {
-        return [box, list](const QString& text) { setGroupTitle(box, list, text); };
-    };
-    t.add(1101, titleAndList(ParamGroupBox, DBISAMDBGrid1));
-    t.add(1102, title(GroupBox2));
-    t.add(1103, title(GroupBox4));
-    t.add(1104, title(GroupBox5));
-    t.add(1105, title(GroupBox22));
-    t.add(1106, caption(CheckBox6));
-    t.add(1107, caption(Label1));
-    t.add(1108, caption(Label2));
-    t.add(1109, caption(Label3));
-    t.add(1110, [this](const QString& text) { LabeledEdit5->setLabelText(text); });
-    t.add(1111, caption(BitBtn17));
-    t.add(1112, [this](const QString& text) {
-        CheckBox7->setText(text);
-        Edit2->setAccessibleName(text);
-    });
-    t.add(1113, caption(RadioButton5));
-    t.add(1114, caption(RadioButton8));
-    t.add(1115, titleAndList(GroupBox3, MeasuresGrid));
-    t.add(1116, caption(CheckBox5));
-    t.add(1117, caption(Label23));
-    t.add(1118, caption(Label24));
-    t.add(1119, column("VALUE"));
-    t.add(1120, column("WHEN"));
-    t.add(1121, column("COMMENT"));
-    t.add(3017, caption(N7));
-    t.add(3018, caption(N20));
-    t.add(3101, [this](const QString& text) { RxSpinButton1->setUpName(text); });
-    t.add(3102, [this](const QString& text) { RxSpinButton1->setDownName(text); });
-    t.add(3103, spoken(BitBtn7));
-    t.add(3104, spoken(BitBtn8));
-    t.add(3105, spoken(SpeedButton4));
-    t.add(3106, spoken(SpeedButton7));
-    t.add(3107, spoken(SpeedButton5));
-    t.add(3108, spoken(SpeedButton6));
-    t.add(3109, spoken(BitBtn1));
-}
-
-void ParametersTab::bindLayout(ControlValues& values)
+void ParametersTab::bindSettings(ControlValues& values)
 {
     bindSplitterPane(values, QStringLiteral("PARAMGROUPBOXWIDTH"), Splitter1, 0, 400);
     values.bind(
         QStringLiteral("ADDJOURNALRECORD"), [this] { return CheckBox7->isChecked() ? 1 : 0; },
         [this](int on) { CheckBox7->setChecked(on == 1); });
     values.bind(QStringLiteral("WATTERPARAMETERSPERIOD"), {}, [this](int days) { setPeriodDays(days); });
+}
+
+void ParametersTab::firstShowing(FirstShowingStep step)
+{
+    if (step == FirstShowingStep::Today)
+        moment->showToday();
+    else if (step == FirstShowingStep::SettingsApplied)
+        m_parameters.open(); // the list of water parameters, on the period just set
 }
 
 void ParametersTab::setPeriodDays(int days)
@@ -338,22 +294,6 @@ void ParametersTab::setPeriodDays(int days)
     const DateTime now = m_services.clock.now();
     DateTimePicker10->setDateTime(now);
     DateTimePicker9->setDateTime(now.addDays(-double(days))); // -INT_MIN would not fit an int
-}
-
-void ParametersTab::showToday()
-{
-    Label6->setText(m_services.clock.today().toShortDateText());
-}
-
-void ParametersTab::setAppendAllowed(bool allowed)
-{
-    RadioButton8->setEnabled(allowed);
-}
-
-void ParametersTab::startNewJournalEntry()
-{
-    RadioButton5->setChecked(true);
-    RadioButton8->setChecked(false);
 }
 
 void ParametersTab::MeasuresTypeDataSourceDataChange()
@@ -404,13 +344,6 @@ void ParametersTab::ComposeJournalLine()
                                       SqlValues::formatNumber(RxCalcEdit1->value()), LabeledEdit5->text()));
 }
 
-void ParametersTab::CheckBox6Click()
-{
-    DateTimePicker1->setDateTime(m_services.clock.now());
-    DateTimePicker2->setDateTime(m_services.clock.now());
-    Panel34->setVisible(CheckBox6->isChecked());
-}
-
 void ParametersTab::CheckBox7Click()
 {
     const bool on = CheckBox7->isChecked();
@@ -420,11 +353,6 @@ void ParametersTab::CheckBox7Click()
     RadioButton8->setEnabled(on);
 }
 
-DateTime ParametersTab::pickedMoment() const
-{
-    return combineDateAndTime(*DateTimePicker1, *DateTimePicker2);
-}
-
 void ParametersTab::BitBtn17Click()
 {
     // A value typed but not yet confirmed with Enter counts.
@@ -432,14 +360,13 @@ void ParametersTab::BitBtn17Click()
     Measurements::Entry entry;
     entry.parameterId = m_parameters.asInt(QStringLiteral("ID"));
     entry.value = RxCalcEdit1->value();
-    const bool now = CheckBox6->isChecked();
-    entry.moment = now ? m_services.clock.now() : pickedMoment();
+    entry.moment = moment->moment();
     entry.comment = LabeledEdit5->text();
     entry.toJournal = CheckBox7->isChecked();
     entry.journalMode =
         RadioButton8->isChecked() ? Measurements::JournalMode::AppendToLatest : Measurements::JournalMode::NewEntry;
     entry.journalText = Edit2->text();
-    entry.journalMoment = [this, now] { return now ? m_services.clock.now() : pickedMoment(); };
+    entry.journalMoment = [this] { return moment->moment(); };
     m_measurements.AddMeasurement(entry);
     LabeledEdit5->setText(QString());
     RadioButton8->setChecked(true);
@@ -453,13 +380,6 @@ void ParametersTab::N20Click()
         return;
     m_measurements.CorrectMeasurement(m_history.asInt(QStringLiteral("ID")), RxCalcEdit1->value(),
                                       LabeledEdit5->text());
-}
-
-void ParametersTab::N7Click()
-{
-    if (m_history.isEmpty() || !m_services.prompter.askYesNo(m_services.word(1000)))
-        return;
-    m_measurements.DeleteMeasurement(m_history.asInt(QStringLiteral("ID")));
 }
 
 void ParametersTab::PeriodChange()

@@ -1,62 +1,25 @@
 #pragma once
 
+#include "controls/ControlDeclarations.h"
+#include "controls/TabPage.h"
 #include "data/DateTime.h"
 
-#include <QWidget>
-
-#include <functional>
-
-class CalcEdit;
-class CaptionTable;
-class Clock;
-class ControlValues;
-class DataGrid;
 class DataSet;
-class DatePicker;
-class HandlerGuard;
-class LabeledEdit;
-class LineChart;
+class JournalState;
 class Measurements;
-class MomentPanel;
-class Prompter;
-class QAction;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QRadioButton;
-class QSplitter;
-class QToolButton;
-class RunningClock;
-class SpinButtonPair;
-class TimePicker;
+class ParameterDataSets;
 
 // The parameters tab: the list of water parameters, the entry of a new
 // measurement (with its journal sentence), the history of the chosen period
 // and its chart.
-class ParametersTab : public QWidget {
+class ParametersTab : public TabPage {
     Q_OBJECT
 public:
-    struct Services {
-        HandlerGuard& guard;
-        Prompter& prompter;
-        const Clock& clock;
-        std::function<QString(int)> word;
-    };
-
-    ParametersTab(Services services, DataSet& parameters, DataSet& history, Measurements& measurements,
+    ParametersTab(WindowServices& services, ParameterDataSets& lists, Measurements& measurements, JournalState& journal,
                   QWidget* parent = nullptr);
 
-    void addCaptions(CaptionTable& table);
-    void bindLayout(ControlValues& values);
     // The history period from start-up: the last day now, the first that many days before.
     void setPeriodDays(int days);
-    void showToday();
-    // Links from the journal tab.
-    void setAppendAllowed(bool allowed);
-    void startNewJournalEntry();
 
     // Handlers.
     void MeasuresTypeDataSourceDataChange();
@@ -64,11 +27,9 @@ public:
     void RxSpinButton1TopClick();
     void RxSpinButton1BottomClick();
     void ComposeJournalLine();
-    void CheckBox6Click();
     void CheckBox7Click();
     void BitBtn17Click();
     void N20Click();
-    void N7Click();
     void PeriodChange();
     void CheckBox5Click();
     void DBChart1DblClick();
@@ -86,12 +47,9 @@ public:
     QMenu* MeasuresPopupMenu;
     QAction *N7, *N20;
     QGroupBox* GroupBox4;
-    QCheckBox* CheckBox6;
-    QLabel *Label1, *Label2, *Label3, *Label6;
-    DatePicker* DateTimePicker1;
-    TimePicker* DateTimePicker2;
-    QWidget* Panel34;
-    RunningClock* RxClock1;
+    // CheckBox6 " Текущие дата/время", DateTimePicker1 and DateTimePicker2 under Panel34.
+    MomentEntry* moment;
+    QLabel* Label3;
     CalcEdit* RxCalcEdit1;
     SpinButtonPair* RxSpinButton1;
     LabeledEdit* LabeledEdit5;
@@ -108,14 +66,16 @@ public:
     QToolButton* BitBtn1;
 
 private:
+    void bindSettings(ControlValues& values) override;
+    void firstShowing(FirstShowingStep step) override;
+
     QWidget* buildEntry();
     QWidget* buildHistory();
     QWidget* buildChart();
+    QToolButton* chartButton(int spokenNameId, const char* name, const QString& sign, const char* designName);
     void wire();
-    DateTime pickedMoment() const;
     void resetChartZoom();
 
-    Services m_services;
     DataSet& m_parameters;
     DataSet& m_history;
     Measurements& m_measurements;

@@ -1,5 +1,7 @@
 #include "parameters/TGraphForm.h"
 
+#include "controls/BlackBackground.h"
+#include "controls/CentreOnScreen.h"
 #include "controls/LineChart.h"
 
 #include <QDir>
@@ -25,11 +27,7 @@ TGraphForm::TGraphForm(const QString& title, const QSize& chartSize, QWidget* ow
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
     setModal(false);
-
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setAutoFillBackground(true);
+    paintBlack(this);
 
     const QString path = pictureFilePath();
     const QPixmap picture(path, "BMP");
@@ -40,7 +38,7 @@ TGraphForm::TGraphForm(const QString& title, const QSize& chartSize, QWidget* ow
     Image1->move(0, 0);
 
     setFixedSize(chartSize + kBorder);
-    centreOnScreen();
+    centreOnOwnersScreen();
 }
 
 void TGraphForm::showEvent(QShowEvent* event)
@@ -49,18 +47,13 @@ void TGraphForm::showEvent(QShowEvent* event)
     // Only a shown window knows its frame; centre the whole window once, not on every restore.
     if (!m_placed) {
         m_placed = true;
-        centreOnScreen();
+        centreOnOwnersScreen();
     }
 }
 
-void TGraphForm::centreOnScreen()
+void TGraphForm::centreOnOwnersScreen()
 {
-    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame(QPoint(), frameGeometry().size());
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    centreOnScreen(this, parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen());
 }
 
 QString TGraphForm::pictureFilePath()

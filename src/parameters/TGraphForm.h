@@ -33,6 +33,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void centreOnScreen();
+    void centreOnOwnersScreen();
     bool m_placed = false;
 };

@@ -1,25 +1,23 @@
 #include "parameters/TWatterParametersForm.h"
 
 #include "controls/CalcEdit.h"
+#include "controls/Captions.h"
 #include "controls/DataGrid.h"
-#include "controls/DataSetModel.h"
+#include "controls/EditingStrip.h"
+#include "controls/GridColumns.h"
+#include "controls/GridMenu.h"
 #include "controls/HandlerGuard.h"
 #include "controls/LabeledEdit.h"
-#include "controls/Prompter.h"
+#include "controls/Named.h"
 #include "controls/SpinButtonPair.h"
 
-#include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -37,39 +35,20 @@ const QString kFullTemplate = QStringLiteral("$$ = %% (##)");
 constexpr int kNameLength = 15;
 constexpr int kCommentLength = 25;
 constexpr int kTemplateLength = 25;
-
-template <class W> auto captionOf(W* widget)
-{
-    return [widget](const QString& text) { widget->setText(text); };
-}
 } // namespace
 
-TWatterParametersForm::TWatterParametersForm(Database& db, DataSet& mainParameterList, HandlerGuard& guard,
-                                             Prompter& prompter, QWidget* parent)
-    : CaptionedDialog(QStringLiteral("TWatterParametersForm"), QStringLiteral("Параметры воды"), 1700, parent)
-    , m_guard(guard)
-    , m_prompter(prompter)
+TWatterParametersForm::TWatterParametersForm(WindowServices& services, Database& db, DataSet& mainParameterList,
+                                             QWidget* parent)
+    : DialogWindow(services, "TWatterParametersForm", "Параметры воды", 1700, parent)
+    , m_guard(services.guard)
     , m_definitions(db, mainParameterList)
-    , m_saveCaption(QStringLiteral("Записать изменения"))
-    , m_addCaption(QStringLiteral("Добавить"))
 {
     // A fixed-size dialog with the system menu only.
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
     setFixedSize(608, 552);
-
-    DataSet& list = m_definitions.list();
-    list.setVisible(kId, false);
-    list.setDisplayLabel(kParam, QStringLiteral("Параметр"));
-    list.setDisplayLabel(kDef, QStringLiteral("По умолчанию"));
-    list.setDisplayLabel(kStep, QStringLiteral("Шаг"));
-    list.setDisplayLabel(kTemplate, QStringLiteral("Шаблон"));
-    list.setDisplayLabel(kComment, QStringLiteral("Комментарий"));
-    // Wide enough for the titles, which are longer than the numbers below them.
-    list.setDisplayWidth(kDef, 13);
-    list.setDisplayWidth(kStep, 8);
-
+    setCentredAtShowing(true);
     buildControls();
     wireHandlers();
 }
@@ -83,66 +62,71 @@ TWatterParametersForm::~TWatterParametersForm()
 
 void TWatterParametersForm::buildControls()
 {
-    DBISAMDBGrid1 = new DataGrid(m_guard, this);
-    DBISAMDBGrid1->setObjectName(QStringLiteral("DBISAMDBGrid1"));
-    DBISAMDBGrid1->setDataSet(&m_definitions.list());
-    DBISAMDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    DataSet& list = m_definitions.list();
+    DBISAMDBGrid1 = named(new DataGrid(m_guard, this), "DBISAMDBGrid1");
+    // Wide enough for the titles, which are longer than the numbers below them.
+    showColumns(*DBISAMDBGrid1, list,
+                {hiddenColumn("ID"),
+                 {"PARAM", "Параметр", 1712},
+                 {"DEF", "По умолчанию", 1713, 13},
+                 {"STEP", "Шаг", 1714, 8},
+                 {"TEMPLATE", "Шаблон", 1715},
+                 {"COMMENT", "Комментарий", 1716}},
+                m_captions, m_guard);
 
-    DeletePopupMenu = new QMenu(this);
-    DeletePopupMenu->setObjectName(QStringLiteral("DeletePopupMenu"));
-    N10 = DeletePopupMenu->addAction(QStringLiteral("Удалить параметр"));
-    N10->setObjectName(QStringLiteral("N10"));
-    N10->setShortcut(QKeySequence(Qt::Key_Delete));
-    // The shortcut works while the grid has focus, as the pop-up menu's own
-    // would; in the edit fields Delete keeps deleting characters.
-    N10->setShortcutContext(Qt::WidgetShortcut);
-    DBISAMDBGrid1->addAction(N10);
+    // No text of its own: the menu item keeps its design caption in every language.
+    auto* menu = new GridMenu(m_services, DBISAMDBGrid1, "DeletePopupMenu", m_captions);
+    DeletePopupMenu = menu->menu();
+    N10 = menu->addDeleteItem(
+        "N10", "Удалить параметр", 0,
+        [&list] {
+            const QString name = list.asString(kParam);
+            return QStringList{QStringLiteral("Вы уверены, что хотите удалить параметр ") + name + QStringLiteral(" ?"),
+                               QStringLiteral("При удалении параметра ") + name +
+                                   QStringLiteral(" будут удалены результаты всех его измерений. Вы уверены ?")};
+        },
+        [this](int id) { m_definitions.DeleteParameter(id); });
 
-    SpinButton1 = new SpinButtonPair(this);
-    SpinButton1->setObjectName(QStringLiteral("SpinButton1"));
+    SpinButton1 = named(new SpinButtonPair(this), "SpinButton1");
+    m_captions.add(3101, Captions::upArrowName(SpinButton1));
+    m_captions.add(3102, Captions::downArrowName(SpinButton1));
 
-    GroupBox1 = new QGroupBox(this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    RadioButton1 = new QRadioButton(QStringLiteral("Редактирование"), GroupBox1);
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton(QStringLiteral("Новый параметр"), GroupBox1);
-    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    GroupBox1 = named(new QGroupBox(this), "GroupBox1");
+    m_strip = new EditingStrip(m_services,
+                               {.editName = "RadioButton1",
+                                .editText = "Редактирование",
+                                .editTextId = 1701,
+                                .newName = "RadioButton2",
+                                .newText = "Новый параметр",
+                                .newTextId = 1702,
+                                .newModeAtStart = false},
+                               m_captions, GroupBox1);
+    RadioButton1 = m_strip->editButton();
+    RadioButton2 = m_strip->newButton();
 
-    Label1 = new QLabel(QStringLiteral("Параметр"), GroupBox1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Edit1 = new QLineEdit(GroupBox1);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Label1 = captioned<QLabel>(m_captions, 1703, "Label1", "Параметр", GroupBox1);
+    Edit1 = named(new QLineEdit(GroupBox1), "Edit1");
     Edit1->setMaxLength(kNameLength);
     Label1->setBuddy(Edit1);
 
-    Label2 = new QLabel(QStringLiteral("По умолчанию"), GroupBox1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    RxCalcEdit1 = new CalcEdit(GroupBox1);
-    RxCalcEdit1->setObjectName(QStringLiteral("RxCalcEdit1"));
+    Label2 = captioned<QLabel>(m_captions, 1704, "Label2", "По умолчанию", GroupBox1);
+    RxCalcEdit1 = named(new CalcEdit(GroupBox1), "RxCalcEdit1");
     Label2->setBuddy(RxCalcEdit1);
 
-    Label4 = new QLabel(QStringLiteral("Шаг"), GroupBox1);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    RxCalcEdit2 = new CalcEdit(GroupBox1);
-    RxCalcEdit2->setObjectName(QStringLiteral("RxCalcEdit2"));
+    Label4 = captioned<QLabel>(m_captions, 1705, "Label4", "Шаг", GroupBox1);
+    RxCalcEdit2 = named(new CalcEdit(GroupBox1), "RxCalcEdit2");
     Label4->setBuddy(RxCalcEdit2);
 
-    LabeledEdit1 = new LabeledEdit(QStringLiteral("Комментарий"), GroupBox1);
-    LabeledEdit1->setObjectName(QStringLiteral("LabeledEdit1"));
+    LabeledEdit1 = captioned<LabeledEdit>(m_captions, 1706, "LabeledEdit1", "Комментарий", GroupBox1);
     LabeledEdit1->setMaxLength(kCommentLength);
 
-    LabeledEdit2 = new LabeledEdit(QStringLiteral("Шаблон для журнала аквариума"), GroupBox1);
-    LabeledEdit2->setObjectName(QStringLiteral("LabeledEdit2"));
+    LabeledEdit2 = captioned<LabeledEdit>(m_captions, 1707, "LabeledEdit2", "Шаблон для журнала аквариума", GroupBox1);
     LabeledEdit2->setMaxLength(kTemplateLength);
     LabeledEdit2->setText(kNewTemplate);
 
-    Button1 = new QPushButton(QStringLiteral("Сброс"), GroupBox1);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    BitBtn2 = new QPushButton(QStringLiteral("Записать изменения"), GroupBox1);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), GroupBox1);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    Button1 = captioned<QPushButton>(m_captions, 1708, "Button1", "Сброс", GroupBox1);
+    BitBtn2 = m_strip->addSaveButton("BitBtn2", "Записать изменения", 1710, 1711);
+    BitBtn1 = captioned<QPushButton>(m_captions, 1709, "BitBtn1", "OK", GroupBox1);
     // Enter in a field must not press a button by surprise: no button is the default.
     for (QPushButton* button : {Button1, BitBtn2, BitBtn1})
         button->setAutoDefault(false);
@@ -182,26 +166,11 @@ void TWatterParametersForm::wireHandlers()
     // A plain callback: an error while filling the fields reaches the guard of
     // whatever opened or moved the list.
     m_definitions.list().onCurrentRowChanged(this, [this] { DataSource1DataChange(); });
-    // The columns' order is the design's, not the table's; the grid's header
-    // loses it whenever the column count changes, so it is set after each reset.
-    connect(DBISAMDBGrid1->model(), &QAbstractItemModel::modelReset, this, m_guard.slot([this] { arrangeColumns(); }));
-    arrangeColumns();
-
-    connect(DBISAMDBGrid1, &QWidget::customContextMenuRequested, this, m_guard.slot([this](const QPoint& pos) {
-        DeletePopupMenu->popup(DBISAMDBGrid1->viewport()->mapToGlobal(pos));
-    }));
-    connect(N10, &QAction::triggered, this, m_guard.slot([this] { N10Click(); }));
     connect(SpinButton1, &SpinButtonPair::upClicked, this, m_guard.slot([this] { SpinButton1UpClick(); }));
     connect(SpinButton1, &SpinButtonPair::downClicked, this, m_guard.slot([this] { SpinButton1DownClick(); }));
 
-    // A check set from code runs the handler as a click does; only the button
-    // that becomes checked reports, so each change runs it once.
-    for (QRadioButton* radio : {RadioButton1, RadioButton2}) {
-        connect(radio, &QRadioButton::toggled, this, m_guard.slot([this](bool checked) {
-            if (checked)
-                RadioButton2Click();
-        }));
-    }
+    // A check set from code runs the handler as a click does.
+    m_strip->onModeChanged([this] { RadioButton2Click(); });
 
     connect(Edit1, &QLineEdit::textChanged, this, m_guard.slot([this] { Edit1Change(); }));
     // Typing counts at once, before the number field evaluates it; a value set
@@ -218,80 +187,14 @@ void TWatterParametersForm::wireHandlers()
     connect(BitBtn1, &QPushButton::clicked, this, m_guard.slot([this] { accept(); }));
 }
 
-void TWatterParametersForm::addCaptions(const Register& add)
-{
-    CaptionedDialog::addCaptions(add);
-    add(1701, captionOf(RadioButton1));
-    add(1702, captionOf(RadioButton2));
-    add(1703, captionOf(Label1));
-    add(1704, captionOf(Label2));
-    add(1705, captionOf(Label4));
-    add(1706, [this](const QString& text) { LabeledEdit1->setLabelText(text); });
-    add(1707, [this](const QString& text) { LabeledEdit2->setLabelText(text); });
-    add(1708, captionOf(Button1));
-    add(1709, captionOf(BitBtn1));
-    add(3101, [this](const QString& text) { SpinButton1->setUpName(text); });
-    add(3102, [this](const QString& text) { SpinButton1->setDownName(text); });
-    // The save button's caption follows the mode: both texts are kept, and
-    // the one of the current mode is shown now and at every mode change.
-    add(1710, [this](const QString& text) {
-        m_saveCaption = text;
-        if (!newMode())
-            BitBtn2->setText(text);
-    });
-    add(1711, [this](const QString& text) {
-        m_addCaption = text;
-        if (newMode())
-            BitBtn2->setText(text);
-    });
-    DataSet& list = m_definitions.list();
-    const std::pair<int, QString> columns[] = {
-        {1712, kParam}, {1713, kDef}, {1714, kStep}, {1715, kTemplate}, {1716, kComment}};
-    for (const auto& [id, field] : columns)
-        add(id, [&list, field](const QString& text) { list.setDisplayLabel(field, text); });
-}
-
 void TWatterParametersForm::closeDataSets()
 {
     m_definitions.closeDataSets();
 }
 
-void TWatterParametersForm::showEvent(QShowEvent* event)
-{
-    CaptionedDialog::showEvent(event);
-    // A window restored by the system is no new showing.
-    if (event->spontaneous())
-        return;
-    if (QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
-    m_guard.run([this] { FormShow(); });
-}
-
-void TWatterParametersForm::hideEvent(QHideEvent* event)
-{
-    CaptionedDialog::hideEvent(event);
-    if (!event->spontaneous())
-        m_guard.run([this] { FormClose(); });
-}
-
 bool TWatterParametersForm::newMode() const
 {
-    return RadioButton2->isChecked();
-}
-
-void TWatterParametersForm::arrangeColumns()
-{
-    QHeaderView* header = DBISAMDBGrid1->horizontalHeader();
-    int visual = 0;
-    for (const QString& field : {kParam, kDef, kStep, kTemplate, kComment}) {
-        const int logical = DBISAMDBGrid1->columnOf(field);
-        if (logical < 0 || logical >= header->count())
-            continue; // not known before the first open
-        const int from = header->visualIndex(logical);
-        if (from != visual)
-            header->moveSection(from, visual);
-        ++visual;
-    }
+    return m_strip->isNewMode();
 }
 
 void TWatterParametersForm::fillFromCurrentRow(bool withTemplate)
@@ -336,14 +239,13 @@ void TWatterParametersForm::DataSource1DataChange()
 
 void TWatterParametersForm::RadioButton2Click()
 {
+    // The strip has set the button's caption for the mode.
     if (newMode()) {
         Edit1->clear();
         LabeledEdit1->setText(QString());
         RxCalcEdit1->setValue(0.0);
         RxCalcEdit2->setValue(1.0);
-        BitBtn2->setText(m_addCaption);
     } else {
-        BitBtn2->setText(m_saveCaption);
         // The template is refreshed at the next row change, not here.
         fillFromCurrentRow(false);
     }
@@ -384,20 +286,6 @@ void TWatterParametersForm::BitBtn2Click()
     // Fixed, whatever the interface language.
     BitBtn2->setText(QStringLiteral("Добавить"));
     BitBtn2->setEnabled(false);
-}
-
-void TWatterParametersForm::N10Click()
-{
-    DataSet& list = m_definitions.list();
-    if (list.isEmpty())
-        return;
-    const QString name = list.asString(kParam);
-    if (!m_prompter.askYesNo(QStringLiteral("Вы уверены, что хотите удалить параметр ") + name + QStringLiteral(" ?")))
-        return;
-    if (!m_prompter.askYesNo(QStringLiteral("При удалении параметра ") + name +
-                             QStringLiteral(" будут удалены результаты всех его измерений. Вы уверены ?")))
-        return;
-    m_definitions.DeleteParameter(list.asInt(kId));
 }
 
 void TWatterParametersForm::SpinButton1UpClick()

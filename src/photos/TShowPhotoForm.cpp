@@ -1,24 +1,21 @@
 #include "photos/TShowPhotoForm.h"
 
+#include "controls/BlackBackground.h"
+#include "controls/Captions.h"
 #include "photos/PictureQueue.h"
 #include "photos/ViewerPicture.h"
 
 #include <QAction>
-#include <QHideEvent>
 #include <QMenu>
 #include <QScreen>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
-TShowPhotoForm::TShowPhotoForm(PictureQueue& pictures, QWidget* parent)
-    : CaptionedDialog(QStringLiteral("TShowPhotoForm"), QStringLiteral(""), 0, parent)
+TShowPhotoForm::TShowPhotoForm(WindowServices& services, PictureQueue& pictures, QWidget* parent)
+    : DialogWindow(services, "TShowPhotoForm", "", 0, parent)
     , m_pictures(&pictures)
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setAutoFillBackground(true);
+    paintBlack(this);
 
     Image1 = new ViewerPicture(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -28,12 +25,12 @@ TShowPhotoForm::TShowPhotoForm(PictureQueue& pictures, QWidget* parent)
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    N1001 = PopupMenu1->addAction(QStringLiteral("100%"));
-    N1001->setObjectName(QStringLiteral("N1001"));
-    N1 = PopupMenu1->addAction(QStringLiteral("Растянуть"));
-    N1->setObjectName(QStringLiteral("N1"));
-    N2 = PopupMenu1->addAction(QStringLiteral("Закрыть"));
-    N2->setObjectName(QStringLiteral("N2"));
+    N1001 = named(PopupMenu1->addAction(QStringLiteral("100%")), "N1001");
+    N1 = named(PopupMenu1->addAction(QStringLiteral("Растянуть")), "N1");
+    N2 = named(PopupMenu1->addAction(QStringLiteral("Закрыть")), "N2");
+    m_captions.add(3002, Captions::text(N1001));
+    m_captions.add(3003, Captions::text(N1));
+    m_captions.add(3004, Captions::text(N2));
     Image1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Image1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(Image1->mapToGlobal(at)); });
@@ -60,30 +57,6 @@ void TShowPhotoForm::prepare(const QString& path)
     if (const QScreen* target = screen())
         setGeometry(target->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
-}
-
-void TShowPhotoForm::addCaptions(const Register& add)
-{
-    CaptionedDialog::addCaptions(add);
-    add(3002, [this](const QString& text) { N1001->setText(text); });
-    add(3003, [this](const QString& text) { N1->setText(text); });
-    add(3004, [this](const QString& text) { N2->setText(text); });
-}
-
-void TShowPhotoForm::showEvent(QShowEvent* event)
-{
-    CaptionedDialog::showEvent(event);
-    // A spontaneous show is the window coming back from minimised: the
-    // picture is still there.
-    if (!event->spontaneous())
-        FormShow();
-}
-
-void TShowPhotoForm::hideEvent(QHideEvent* event)
-{
-    CaptionedDialog::hideEvent(event);
-    if (!event->spontaneous())
-        FormClose();
 }
 
 void TShowPhotoForm::FormShow()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/CaptionedDialog.h"
+#include "controls/DialogWindow.h"
 
 #include <QPointer>
 
@@ -13,10 +13,10 @@ class QMenu;
 // it. Created once with the main window and reused for every photo. The
 // window shows at once; the picture, decoded on the program's picture queue,
 // comes when it is ready.
-class TShowPhotoForm : public CaptionedDialog {
+class TShowPhotoForm : public DialogWindow {
     Q_OBJECT
 public:
-    explicit TShowPhotoForm(PictureQueue& pictures, QWidget* parent = nullptr);
+    TShowPhotoForm(WindowServices& services, PictureQueue& pictures, QWidget* parent = nullptr);
 
     // Shows the picture in path and returns when the viewer is closed.
     void ShowPhotoFullSize(const QString& path);
@@ -28,19 +28,15 @@ public:
     const QString& photoPath() const { return m_photoPath; }
     void setPhotoPath(const QString& path) { m_photoPath = path; }
 
-    void addCaptions(const Register& add) override;
-
     ViewerPicture* Image1;
     QMenu* PopupMenu1;
     QAction *N1001, *N1, *N2;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void FormShow() override;
+    void FormClose() override;
 
 private:
-    void FormShow();
-    void FormClose();
     void Image1Click();
 
     QString m_photoPath;

@@ -1,25 +1,45 @@
 #include "reminders/RemindersTab.h"
 
+#include "controls/Captions.h"
+#include "controls/Named.h"
+#include "reminders/ReminderDataSets.h"
+#include "services/ControlValues.h"
+
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-RemindersTab::RemindersTab(QWidget* parent)
-    : QWidget(parent)
-    , RemPageControl(new QTabWidget(this))
-    , TabSheet5(new QWidget)
-    , TabSheet7(new QWidget)
+RemindersTab::RemindersTab(WindowServices& services, ReminderDataSets& lists, QWidget* parent)
+    : TabPage(services, "TabSheet6", "Напоминания", 5, parent)
+    , RemPageControl(named(new QTabWidget(this), "RemPageControl"))
+    , TabSheet5(named(new QWidget, "TabSheet5"))
+    , TabSheet7(named(new QWidget, "TabSheet7"))
+    , m_lists(lists)
 {
-    setObjectName(QStringLiteral("TabSheet6"));
-    RemPageControl->setObjectName(QStringLiteral("RemPageControl"));
     RemPageControl->setDocumentMode(true);
     RemPageControl->setStyleSheet(QStringLiteral(
         "QTabBar::tab { border: 1px solid palette(mid); border-radius: 3px; padding: 4px 12px; margin: 2px; }"
         "QTabBar::tab:selected { background: palette(highlight); color: palette(highlighted-text); }"));
-    TabSheet5->setObjectName(QStringLiteral("TabSheet5"));
-    TabSheet7->setObjectName(QStringLiteral("TabSheet7"));
     RemPageControl->addTab(TabSheet5, QStringLiteral("Разовые напоминания"));
     RemPageControl->addTab(TabSheet7, QStringLiteral("Периодические напоминания"));
+    m_captions.add(1601, Captions::tabText(RemPageControl, TabSheet5));
+    m_captions.add(1602, Captions::tabText(RemPageControl, TabSheet7));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(RemPageControl);
+}
+
+void RemindersTab::bindSettings(ControlValues& values)
+{
+    values.bind(
+        QStringLiteral("REMPAGECONTROLTABINDEX"), [this] { return RemPageControl->currentIndex(); },
+        [this](int index) { RemPageControl->setCurrentIndex(index); });
+}
+
+void RemindersTab::languageApplied()
+{
+    // The reminder lists compute their unit words per row: read them again.
+    m_lists.PerRemQuery.close();
+    m_lists.PerRemQuery.open();
+    m_lists.RazRemQuery.close();
+    m_lists.RazRemQuery.open();
 }

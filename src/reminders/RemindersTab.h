@@ -1,16 +1,23 @@
 #pragma once
 
-#include <QWidget>
+#include "controls/TabPage.h"
 
 class QTabWidget;
+class ReminderDataSets;
 
 // The reminders tab: one-time and periodic reminders on two sub-tabs drawn as buttons.
-class RemindersTab : public QWidget {
+class RemindersTab : public TabPage {
     Q_OBJECT
 public:
-    explicit RemindersTab(QWidget* parent = nullptr);
+    RemindersTab(WindowServices& services, ReminderDataSets& lists, QWidget* parent = nullptr);
 
     QTabWidget* RemPageControl;
     QWidget* TabSheet5; // one-time reminders
     QWidget* TabSheet7; // periodic reminders
+
+private:
+    void bindSettings(ControlValues& values) override;
+    void languageApplied() override;
+
+    ReminderDataSets& m_lists;
 };

@@ -1,5 +1,5 @@
 #include "reminders/TPerRemForm.h"
 
-TPerRemForm::TPerRemForm(QWidget* parent)
-    : CaptionedDialog(QStringLiteral("TPerRemForm"), QStringLiteral("Периодическое напоминание"), 1664, parent)
+TPerRemForm::TPerRemForm(WindowServices& services, QWidget* parent)
+    : DialogWindow(services, "TPerRemForm", "Периодическое напоминание", 1664, parent)
 {}

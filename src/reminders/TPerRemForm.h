@@ -1,9 +1,10 @@
 #pragma once
 
-#include "controls/CaptionedDialog.h"
+#include "controls/DialogWindow.h"
 
-class TPerRemForm : public CaptionedDialog {
+// The alarm window of a periodic reminder, also its completion window.
+class TPerRemForm : public DialogWindow {
     Q_OBJECT
 public:
-    explicit TPerRemForm(QWidget* parent = nullptr);
+    explicit TPerRemForm(WindowServices& services, QWidget* parent = nullptr);
 };

@@ -1,5 +1,5 @@
 #include "reminders/TRazRemForm.h"
 
-TRazRemForm::TRazRemForm(QWidget* parent)
-    : CaptionedDialog(QStringLiteral("TRazRemForm"), QStringLiteral("Разовое напоминание"), 1649, parent)
+TRazRemForm::TRazRemForm(WindowServices& services, QWidget* parent)
+    : DialogWindow(services, "TRazRemForm", "Разовое напоминание", 1649, parent)
 {}

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "controls/CaptionedDialog.h"
+#include "controls/DialogWindow.h"
 
-class TRazRemForm : public CaptionedDialog {
+// The alarm window of a one-time reminder that has fallen due.
+class TRazRemForm : public DialogWindow {
     Q_OBJECT
 public:
-    explicit TRazRemForm(QWidget* parent = nullptr);
+    explicit TRazRemForm(WindowServices& services, QWidget* parent = nullptr);
 };

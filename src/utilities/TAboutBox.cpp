@@ -1,5 +1,5 @@
 #include "utilities/TAboutBox.h"
 
-TAboutBox::TAboutBox(QWidget* parent)
-    : CaptionedDialog(QStringLiteral("TAboutBox"), QStringLiteral("О программе..."), 0, parent)
+TAboutBox::TAboutBox(WindowServices& services, QWidget* parent)
+    : DialogWindow(services, "TAboutBox", "О программе...", 0, parent)
 {}

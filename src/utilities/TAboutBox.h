@@ -1,9 +1,10 @@
 #pragma once
 
-#include "controls/CaptionedDialog.h"
+#include "controls/DialogWindow.h"
 
-class TAboutBox : public CaptionedDialog {
+// The about window.
+class TAboutBox : public DialogWindow {
     Q_OBJECT
 public:
-    explicit TAboutBox(QWidget* parent = nullptr);
+    explicit TAboutBox(WindowServices& services, QWidget* parent = nullptr);
 };

@@ -1,5 +1,5 @@
 #include "utilities/TStopWatchForm.h"
 
-TStopWatchForm::TStopWatchForm(QWidget* parent)
-    : CaptionedDialog(QStringLiteral("TStopWatchForm"), QStringLiteral("Секундомер"), 2000, parent)
+TStopWatchForm::TStopWatchForm(WindowServices& services, QWidget* parent)
+    : DialogWindow(services, "TStopWatchForm", "Секундомер", 2000, parent)
 {}

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "controls/CaptionedDialog.h"
+#include "controls/DialogWindow.h"
 
-class TStopWatchForm : public CaptionedDialog {
+// The stopwatch, shown beside the main window rather than over it.
+class TStopWatchForm : public DialogWindow {
     Q_OBJECT
 public:
-    explicit TStopWatchForm(QWidget* parent = nullptr);
+    explicit TStopWatchForm(WindowServices& services, QWidget* parent = nullptr);
 };

@@ -1,5 +1,5 @@
 #include "utilities/TVersionForm.h"
 
-TVersionForm::TVersionForm(QWidget* parent)
-    : CaptionedDialog(QStringLiteral("TVersionForm"), QStringLiteral("Reefnote"), 0, parent)
+TVersionForm::TVersionForm(WindowServices& services, QWidget* parent)
+    : DialogWindow(services, "TVersionForm", "Reefnote", 0, parent)
 {}

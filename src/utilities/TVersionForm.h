@@ -1,9 +1,10 @@
 #pragma once
 
-#include "controls/CaptionedDialog.h"
+#include "controls/DialogWindow.h"
 
-class TVersionForm : public CaptionedDialog {
+// Says that a newer version of the program is published.
+class TVersionForm : public DialogWindow {
     Q_OBJECT
 public:
-    explicit TVersionForm(QWidget* parent = nullptr);
+    explicit TVersionForm(WindowServices& services, QWidget* parent = nullptr);
 };

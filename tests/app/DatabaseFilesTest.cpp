@@ -2,7 +2,7 @@
 
 #include "data/DataSet.h"
 #include "data/Database.h"
-#include "journal/PhotoReferences.h"
+#include "photos/PhotoReferences.h"
 #include "photos/PictureLoader.h"
 
 #include <QDir>

@@ -1,12 +1,17 @@
-#include "MainWindowFixture.h"
+#include "MainWindowTestCase.h"
 
+#include "app/MainDataSets.h"
 #include "app/MainMenu.h"
-#include "parameters/TWatterParametersForm.h"
 #include "app/ProgramRun.h"
 #include "app/SingleInstance.h"
 #include "data/DataSet.h"
 #include "data/DatabaseError.h"
+#include "journal/JournalDataSets.h"
 #include "journal/JournalTab.h"
+#include "language/LanguageDataSets.h"
+#include "parameters/ParameterDataSets.h"
+#include "parameters/TWatterParametersForm.h"
+#include "reminders/ReminderDataSets.h"
 #include "reminders/RemindersTab.h"
 
 #include <QAbstractButton>
@@ -34,10 +39,8 @@
 
 // The main window's start-up, language and exit sequences, headless on a
 // fresh database with a settings file of its own.
-class MainWindowTest : public QObject {
+class MainWindowTest : public MainWindowTestCase {
     Q_OBJECT
-
-    std::unique_ptr<MainWindowFixture> f;
 
     QString tabText(int index) const { return f->form()->MainPageControl->tabText(index); }
 
@@ -60,18 +63,6 @@ private Q_SLOTS:
                                 .arg(screen.width())
                                 .arg(screen.height())));
     }
-    void init()
-    {
-        f = std::make_unique<MainWindowFixture>();
-        QVERIFY(f->database.isValid());
-    }
-    void cleanup()
-    {
-        if (f)
-            QVERIFY2(f->prompter.unexpected.isEmpty(), qPrintable(f->prompter.unexpected.join('\n')));
-        f.reset();
-    }
-
     void firstStart_emptyStore_usesDefaults()
     {
         TMainForm& form = f->show();
@@ -82,7 +73,7 @@ private Q_SLOTS:
         QVERIFY(!form.menu()->N26->isChecked());
         QCOMPARE(tabText(0), QStringLiteral("Параметры"));
         QCOMPARE(form.MainPageControl->currentIndex(), 0);
-        QCOMPARE(form.TabSheet6->RemPageControl->currentIndex(), 1);
+        QCOMPARE(form.component<RemindersTab>()->RemPageControl->currentIndex(), 1);
         QCOMPARE(form.controlValues().value(QStringLiteral("WATTERPARAMETERSPERIOD")), 30);
         QCOMPARE(form.controlValues().value(QStringLiteral("ADDJOURNALRECORD")), 1);
         QCOMPARE(form.controlValues().value(QStringLiteral("LATINNAMESORTRADIOBUTTON")), 1);
@@ -91,8 +82,8 @@ private Q_SLOTS:
         QVERIFY(QDir(photos).exists());
         QVERIFY(form.Timer1->isActive());
         QCOMPARE(form.Timer1->interval(), 3000);
-        QVERIFY(form.data().MeasuresTypeQuery.isOpen());
-        QVERIFY(form.data().PerRemQuery.isOpen());
+        QVERIFY(form.data().parameters().MeasuresTypeQuery.isOpen());
+        QVERIFY(form.data().reminders().PerRemQuery.isOpen());
         QCOMPARE(*f->settings->readString(QStringLiteral("BASEPATH")), f->database.folder());
         QVERIFY(f->prompter.errors.isEmpty());
     }
@@ -103,7 +94,7 @@ private Q_SLOTS:
         const QStringList tabs{"TabSheet1", "TabSheet6", "TabSheet8", "TabSheet2", "TabSheet3", "TabSheet4"};
         for (int i = 0; i < tabs.size(); ++i)
             QCOMPARE(form.MainPageControl->widget(i)->objectName(), tabs[i]);
-        QCOMPARE(form.TabSheet6->RemPageControl->tabText(0), QStringLiteral("Разовые напоминания"));
+        QCOMPARE(form.component<RemindersTab>()->RemPageControl->tabText(0), QStringLiteral("Разовые напоминания"));
         MainMenu& m = *form.menu();
         QCOMPARE(m.N6->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
         QCOMPARE(m.N29->shortcut(), QKeySequence(Qt::ALT | Qt::Key_S));
@@ -137,7 +128,7 @@ private Q_SLOTS:
         QCOMPARE(form.pos(), QPoint(40, 30));
         QCOMPARE(form.size(), QSize(886, 1000));
         QCOMPARE(form.MainPageControl->currentIndex(), 4);
-        QCOMPARE(form.TabSheet6->RemPageControl->currentIndex(), 0);
+        QCOMPARE(form.component<RemindersTab>()->RemPageControl->currentIndex(), 0);
     }
 
     // Bounds from a damaged store, or from a run with other screens, still leave the window on a screen.
@@ -272,8 +263,8 @@ private Q_SLOTS:
         form.menu()->N6->trigger(); // Alt+X
         QCOMPARE(closed.count(), 1);
         QVERIFY(!form.Timer1->isActive());
-        QVERIFY(!form.data().JournalQuery.isOpen());
-        QVERIFY(!form.data().RLanguageQuery.isOpen());
+        QVERIFY(!form.data().journal().JournalQuery.isOpen());
+        QVERIFY(!form.data().language().RLanguageQuery.isOpen());
         const auto store = f->reopenedSettings();
         const QList<std::pair<const char*, int>> expected{{"MAINPAGECONTROLTABINDEX", 0},
                                                           {"REMPAGECONTROLTABINDEX", 1},
@@ -486,13 +477,13 @@ private Q_SLOTS:
         QVERIFY(form.database().isReadOnly());
         QCOMPARE(f->prompter.messages, QStringList{form.GetLanguageWord(1026)});
         QVERIFY(f->prompter.errors.isEmpty());
-        QCOMPARE(form.data().JournalQuery.count(), 1);
+        QCOMPARE(form.data().journal().JournalQuery.count(), 1);
         QVERIFY(form.Timer1->isActive()); // the first showing ran to its end
 
-        form.TabSheet8->BitBtn15->click(); // a write: the error box, and the program goes on
+        form.component<JournalTab>()->BitBtn15->click(); // a write: the error box, and the program goes on
         QCOMPARE(f->prompter.errors.size(), 1);
         QVERIFY(f->prompter.errors[0].contains(QStringLiteral("readonly")));
-        QCOMPARE(form.data().JournalQuery.count(), 1);
+        QCOMPARE(form.data().journal().JournalQuery.count(), 1);
         form.hide();
         form.show();
         QCOMPARE(f->prompter.messages.size(), 1);
@@ -610,7 +601,7 @@ private Q_SLOTS:
             collect(form.MainPageControl->widget(i));
         }
         form.MainPageControl->setCurrentIndex(shownTab);
-        collect(form.WatterParametersForm);
+        collect(form.component<TWatterParametersForm>());
         return spoken;
     }
 
@@ -624,7 +615,7 @@ private Q_SLOTS:
     {
         QFETCH(int, language);
         TMainForm& form = f->show();
-        form.WatterParametersForm->show();
+        form.component<TWatterParametersForm>()->show();
         form.N26Click();
         const QHash<QWidget*, QStringList> english = spokenTexts(form);
         if (language == 3)
@@ -632,7 +623,7 @@ private Q_SLOTS:
         else
             form.N25Click();
         const QHash<QWidget*, QStringList> spoken = spokenTexts(form);
-        form.WatterParametersForm->hide();
+        form.component<TWatterParametersForm>()->hide();
 
         // A text the same in English and in this language is fine only when this
         // language's texts hold it too ("OK", "100%").

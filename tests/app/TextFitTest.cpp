@@ -1,8 +1,12 @@
-#include "MainWindowFixture.h"
+#include "MainWindowTestCase.h"
 
+#include "app/Composition.h"
+#include "app/MainDataSets.h"
 #include "controls/DataGrid.h"
+#include "controls/MomentEntry.h"
 #include "data/DataSet.h"
-#include "journal/AquariumJournal.h"
+#include "journal/Journal.h"
+#include "journal/JournalDataSets.h"
 #include "journal/JournalTab.h"
 #include "parameters/Measurements.h"
 #include "parameters/ParametersTab.h"
@@ -25,10 +29,8 @@
 
 // At the window's first size and the panels' first widths, in each language,
 // every caption, title, date and list entry is shown whole.
-class TextFitTest : public QObject {
+class TextFitTest : public MainWindowTestCase {
     Q_OBJECT
-
-    std::unique_ptr<MainWindowFixture> f;
 
     // Where a widget is narrower than its text needs, or lies partly outside its parent.
     static QStringList cutTexts(QWidget* root)
@@ -143,17 +145,9 @@ class TextFitTest : public QObject {
         return cut;
     }
 
+    void cleanupFixture() override { QLocale::setDefault(QLocale::system()); }
+
 private Q_SLOTS:
-    void init()
-    {
-        f = std::make_unique<MainWindowFixture>();
-        QVERIFY(f->database.isValid());
-    }
-    void cleanup()
-    {
-        f.reset();
-        QLocale::setDefault(QLocale::system());
-    }
 
     void defaultSizes_showEveryTextWhole_data()
     {
@@ -176,30 +170,30 @@ private Q_SLOTS:
         TMainForm& form = f->show();
         QCOMPARE(form.size(), QSize(914, 705));
         for (int hour : {23, 20, 0}) {
-            form.journal().AddJournalEntry(
+            form.composition().journal().AddJournalEntry(
                 DateTime::fromDateAndTime(QDate(2026, 12, 28 - hour % 7), QTime(hour, 58, 48)),
                 QStringLiteral("entry"));
         }
-        form.data().JournalQuery.first();
+        form.data().journal().JournalQuery.first();
         Measurements::Entry measurement;
         measurement.parameterId = 1;
         measurement.value = 8.25;
         measurement.moment = DateTime::fromDateAndTime(QDate(2026, 12, 27), QTime(20, 48, 58));
         measurement.comment = QStringLiteral("after the water change");
-        form.measurements().AddMeasurement(measurement);
+        form.composition().measurements().AddMeasurement(measurement);
 
         QStringList cut;
-        ParametersTab* parameters = form.TabSheet1;
+        ParametersTab* parameters = form.component<ParametersTab>();
         cut << cutInTab(form, parameters);
-        parameters->CheckBox6->click(); // the pickers in place of today's date and the clock
+        parameters->moment->nowBox()->click(); // the pickers in place of today's date and the clock
         cut << cutInTab(form, parameters);
 
-        JournalTab* journal = form.TabSheet8;
+        JournalTab* journal = form.component<JournalTab>();
         cut << cutInTab(form, journal);
-        journal->CheckBox4->click();
+        journal->moment->nowBox()->click();
         cut << cutInTab(form, journal);
 
-        TWatterParametersForm* definitions = form.WatterParametersForm;
+        TWatterParametersForm* definitions = form.component<TWatterParametersForm>();
         definitions->show();
         QApplication::sendPostedEvents();
         cut << cutTexts(definitions) << cutTitles(definitions->DBISAMDBGrid1);

@@ -2,9 +2,9 @@
 
 #include "data/DataSet.h"
 #include "data/Database.h"
-#include "journal/AquariumJournal.h"
+#include "journal/Journal.h"
 #include "journal/JournalStatements.h"
-#include "journal/PhotoReferences.h"
+#include "photos/PhotoReferences.h"
 
 #include <QDir>
 #include <QFile>
@@ -142,7 +142,7 @@ private Q_SLOTS:
         list.open();
         int reopened = 0;
         list.onAfterOpen(this, [&] { ++reopened; });
-        AquariumJournal journal(db, list, temp);
+        Journal journal(db, Journal::Aquarium, list, temp);
 
         const int first = journal.AddJournalEntry(DateTime(46000.25), QStringLiteral("water change"));
         QCOMPARE(first, 1);
@@ -164,6 +164,55 @@ private Q_SLOTS:
         journal.DeleteJournalEntry(first);
         QCOMPARE(list.count(), 1);
         QCOMPARE(list.asInt(QStringLiteral("ID")), older);
+    }
+
+    // The same operations over an inhabitant's journal: each entry belongs to
+    // the owner set when it was added, and the list shows one owner's entries.
+    void inhabitantEntries_belongToTheirOwner()
+    {
+        FreshDatabase fresh;
+        Database db(fresh.path());
+        DataSet list(db, QStringLiteral("HJournalQuery"), QString::fromUtf8(JournalSql::HJournalQuery));
+        DataSet temp(db, QStringLiteral("TempQuery"));
+        Journal journal(db, Journal::OfInhabitant, list, temp);
+
+        journal.setOwner(5);
+        list.open();
+        QCOMPARE(list.count(), 0);
+        const int first = journal.AddJournalEntry(DateTime(46000.5), QStringLiteral("bought"));
+        const int second = journal.AddJournalEntry(DateTime(46001.5), QString());
+        QCOMPARE(first, 1);
+        QCOMPARE(second, 2);
+        QCOMPARE(list.count(), 2);
+        QCOMPARE(list.asInt(QStringLiteral("ID")), second); // newest moment first
+
+        journal.setOwner(6);
+        list.reopen();
+        QCOMPARE(list.count(), 0);
+        const int other = journal.AddJournalEntry(DateTime(46000), QStringLiteral("another fish"));
+        QCOMPARE(other, 3); // one numbering over the whole table
+        QCOMPARE(list.count(), 1);
+        QCOMPARE(list.asInt(QStringLiteral("REF_HYDROBIONTS")), 6);
+
+        journal.SaveJournalEntry(other, QStringLiteral("moved to the quarantine"), QStringLiteral("q.jpg"));
+        journal.setOwner(5);
+        list.reopen();
+        QCOMPARE(list.count(), 2);
+        QVERIFY(!list.locate(other));
+        journal.DeleteJournalEntry(first);
+        QCOMPARE(list.count(), 1);
+        QCOMPARE(list.asInt(QStringLiteral("ID")), second);
+
+        DataSet all(db, QStringLiteral("Check"), QStringLiteral("SELECT * FROM HJOURNAL ORDER BY ID"));
+        all.open();
+        QCOMPARE(all.count(), 2);
+        QVERIFY(all.locate(other));
+        QCOMPARE(all.asString(QStringLiteral("EVENTMEMO")), QStringLiteral("moved to the quarantine"));
+        QCOMPARE(all.asString(QStringLiteral("PHOTOFILE")), QStringLiteral("q.jpg"));
+        QCOMPARE(all.asDateTime(QStringLiteral("EVENTTIME")).days(), 46000.0);
+        DataSet aquarium(db, QStringLiteral("Check"), QString::fromUtf8(JournalSql::JournalQuery));
+        aquarium.open();
+        QCOMPARE(aquarium.count(), 0); // the aquarium's journal is another table
     }
 };
 

@@ -1,15 +1,19 @@
-#include "MainWindowFixture.h"
+#include "MainWindowTestCase.h"
 
+#include "app/Composition.h"
+#include "app/MainDataSets.h"
 #include "controls/DatePicker.h"
+#include "controls/MomentEntry.h"
 #include "controls/FileNameEdit.h"
 #include "controls/MemoEdit.h"
 #include "controls/PictureBox.h"
 #include "controls/TimePicker.h"
 #include "data/DataSet.h"
-#include "journal/AquariumJournal.h"
+#include "journal/Journal.h"
+#include "journal/JournalDataSets.h"
 #include "journal/JournalTab.h"
-#include "journal/PhotoContext.h"
 #include "parameters/ParametersTab.h"
+#include "photos/PhotoContext.h"
 #include "photos/PictureQueue.h"
 
 #include <QAction>
@@ -29,10 +33,9 @@
 #include <QToolButton>
 
 // The journal tab in a running main window, on a fresh database.
-class JournalTabTest : public QObject {
+class JournalTabTest : public MainWindowTestCase {
     Q_OBJECT
 
-    std::unique_ptr<MainWindowFixture> f;
     JournalTab* tab = nullptr;
     DataSet* list = nullptr;
 
@@ -52,20 +55,15 @@ class JournalTabTest : public QObject {
         tab->BitBtn16->click();
     }
 
-private Q_SLOTS:
-    void init()
+    void initFixture() override
     {
-        f = std::make_unique<MainWindowFixture>();
         f->show();
-        tab = f->form()->TabSheet8;
-        list = &f->form()->data().JournalQuery;
+        tab = component<JournalTab>();
+        list = &form().data().journal().JournalQuery;
         QVERIFY(f->prompter.errors.isEmpty());
     }
-    void cleanup()
-    {
-        QVERIFY2(f->prompter.unexpected.isEmpty(), qPrintable(f->prompter.unexpected.join('\n')));
-        f.reset();
-    }
+
+private Q_SLOTS:
 
     void emptyJournal_disablesEditorAndAppendOption()
     {
@@ -73,12 +71,12 @@ private Q_SLOTS:
         QVERIFY(!tab->FilenameEdit3->isEnabled());
         QVERIFY(!tab->N16->isEnabled());
         QVERIFY(!tab->BitBtn16->isEnabled());
-        QVERIFY(!f->form()->TabSheet1->RadioButton8->isEnabled());
+        QVERIFY(!component<ParametersTab>()->RadioButton8->isEnabled());
         tab->BitBtn15->click();
         QVERIFY(tab->JournalMemo->isEnabled());
         QVERIFY(tab->FilenameEdit3->isEnabled());
         QVERIFY(tab->N16->isEnabled());
-        QVERIFY(f->form()->TabSheet1->RadioButton8->isEnabled());
+        QVERIFY(component<ParametersTab>()->RadioButton8->isEnabled());
         QVERIFY(tab->JournalMemo->hasFocus() || !tab->window()->isActiveWindow());
     }
 
@@ -90,18 +88,18 @@ private Q_SLOTS:
                  QDateTime(QDate(2026, 12, 11), QTime(9, 30)));
         QCOMPARE(list->asString(QStringLiteral("EVENTMEMO")), QString());
 
-        tab->CheckBox4->click(); // off: the pickers take over
-        QVERIFY(tab->Panel39->isHidden());
-        QVERIFY(tab->DateTimePicker7->isEnabled());
-        tab->DateTimePicker7->setDateTime(DateTime::fromDateAndTime(QDate(2025, 1, 5), QTime(23, 0)));
-        tab->DateTimePicker8->setDateTime(DateTime::fromDateAndTime(QDate(2001, 2, 2), QTime(6, 15, 10)));
+        tab->moment->nowBox()->click(); // off: the pickers take over
+        QVERIFY(tab->moment->overlay()->isHidden());
+        QVERIFY(tab->moment->datePicker()->isEnabled());
+        tab->moment->datePicker()->setDateTime(DateTime::fromDateAndTime(QDate(2025, 1, 5), QTime(23, 0)));
+        tab->moment->timePicker()->setDateTime(DateTime::fromDateAndTime(QDate(2001, 2, 2), QTime(6, 15, 10)));
         tab->BitBtn15->click();
         // Dated in the past: not first in the list, yet it is the current entry.
         QCOMPARE(list->currentIndex(), 1);
         QCOMPARE(list->asDateTime(QStringLiteral("EVENTTIME")).toQDateTime(),
                  QDateTime(QDate(2025, 1, 5), QTime(6, 15, 10)));
-        tab->CheckBox4->click();
-        QVERIFY(!tab->DateTimePicker7->isEnabled());
+        tab->moment->nowBox()->click();
+        QVERIFY(!tab->moment->datePicker()->isEnabled());
     }
 
     void save_storesTextAndPhotoAndResetsJournalOption()
@@ -111,11 +109,11 @@ private Q_SLOTS:
         const QString text = QString(100000, QChar(0x0444)) + QStringLiteral("\n'; DROP TABLE JOURNAL; \"x\"");
         tab->JournalMemo->setPlainText(text);
         QVERIFY(tab->BitBtn16->isEnabled());
-        f->form()->TabSheet1->RadioButton8->setChecked(true);
+        component<ParametersTab>()->RadioButton8->setChecked(true);
         tab->BitBtn16->click();
         QVERIFY(!tab->BitBtn16->isEnabled());
         QCOMPARE(list->asString(QStringLiteral("EVENTMEMO")), text);
-        QVERIFY(f->form()->TabSheet1->RadioButton5->isChecked());
+        QVERIFY(component<ParametersTab>()->RadioButton5->isChecked());
 
         // Moving to another entry drops the unsaved edit and leaves save disabled.
         tab->JournalMemo->setPlainText(QStringLiteral("unsaved"));
@@ -145,7 +143,7 @@ private Q_SLOTS:
     void save_keepsAnUneditedTextAsStored()
     {
         QFETCH(QString, stored);
-        const int id = f->form()->journal().AddJournalEntry(f->clock.now(), stored);
+        const int id = form().composition().journal().AddJournalEntry(f->clock.now(), stored);
         list->locate(id);
         const QString picture = photos() + QStringLiteral("a.jpg");
         writePicture(picture);
@@ -188,7 +186,7 @@ private Q_SLOTS:
         QFETCH(QString, stored);
         QFETCH(bool, newLine);
         QFETCH(QString, expected);
-        const int id = f->form()->journal().AddJournalEntry(f->clock.now(), stored);
+        const int id = form().composition().journal().AddJournalEntry(f->clock.now(), stored);
         list->locate(id);
         tab->JournalMemo->moveCursor(QTextCursor::End);
         if (newLine)
@@ -265,7 +263,7 @@ private Q_SLOTS:
                                              "(1, 46000, 'older', ''), (2, 46001, 'newest', '%1')")
                                   .arg(path));
         TMainForm& form = fixture.create();
-        JournalTab* journal = form.TabSheet8;
+        JournalTab* journal = form.component<JournalTab>();
         QCOMPARE(journal->FilenameEdit3->fileName(), path);
         QVERIFY2(!journal->Image3->hasImage(), "decoded while the window was made");
         QTRY_VERIFY(journal->Image3->hasImage());
@@ -283,9 +281,9 @@ private Q_SLOTS:
                                              "(1, 46001, 'newest', 'newest.jpg')"));
         TMainForm& form = fixture.show();
         QVERIFY(form.pictures().waitUntilIdle());
-        QCOMPARE(form.TabSheet8->FilenameEdit3->fileName(), QStringLiteral("newest.jpg"));
-        QVERIFY(form.TabSheet8->Image3->image() != form.WrongWayImage);
-        QVERIFY(form.TabSheet8->Image3->image().pixelColor(10, 10).blue() > 200);
+        QCOMPARE(form.component<JournalTab>()->FilenameEdit3->fileName(), QStringLiteral("newest.jpg"));
+        QVERIFY(form.component<JournalTab>()->Image3->image() != form.WrongWayImage);
+        QVERIFY(form.component<JournalTab>()->Image3->image().pixelColor(10, 10).blue() > 200);
     }
 
     // A photo cleared while its preview is decoded leaves the no-picture
@@ -393,7 +391,7 @@ private Q_SLOTS:
     {
         tab->BitBtn15->click();
         QStringList shown;
-        f->form()->photoContext().showFullSize = [&](const QString& path) { shown << path; };
+        form().composition().photos().showFullSize = [&](const QString& path) { shown << path; };
         const QString inside = photos() + QStringLiteral("a.jpg");
         writePicture(inside);
         f->prompter.chooseNext(inside);
@@ -428,12 +426,12 @@ private Q_SLOTS:
         TMainForm& form = readOnly.show();
         QVERIFY(readOnly.prompter.errors.isEmpty());
         QCOMPARE(readOnly.prompter.messages, QStringList{form.GetLanguageWord(1026)});
-        QCOMPARE(form.TabSheet8->JournalMemo->toPlainText(), QStringLiteral("kept"));
-        form.TabSheet8->BitBtn15->click();
+        QCOMPARE(form.component<JournalTab>()->JournalMemo->toPlainText(), QStringLiteral("kept"));
+        form.component<JournalTab>()->BitBtn15->click();
         QCOMPARE(readOnly.prompter.errors.size(), 1);
         QVERIFY(readOnly.prompter.errors[0].contains(QStringLiteral("readonly")));
-        QCOMPARE(form.data().JournalQuery.count(), 1);
-        form.TabSheet1->BitBtn17->click();
+        QCOMPARE(form.data().journal().JournalQuery.count(), 1);
+        form.component<ParametersTab>()->BitBtn17->click();
         QCOMPARE(readOnly.prompter.errors.size(), 2);
         form.close();
         QVERIFY(readOnly.reopenedSettings()->readInteger(QStringLiteral("LANGUAGE")).has_value());
@@ -452,8 +450,8 @@ private Q_SLOTS:
     {
         QFETCH(int, dragBy);
         for (int hour : {22, 23})
-            f->form()->journal().AddJournalEntry(DateTime::fromDateAndTime(QDate(2026, 12, 28), QTime(hour, 48, 58)),
-                                                 QStringLiteral("x"));
+            form().composition().journal().AddJournalEntry(
+                DateTime::fromDateAndTime(QDate(2026, 12, 28), QTime(hour, 48, 58)), QStringLiteral("x"));
         f->form()->MainPageControl->setCurrentWidget(tab);
         QApplication::sendPostedEvents();
         QVERIFY2(tab->JOURNALTIMEGROUPBOX->width() > 137,

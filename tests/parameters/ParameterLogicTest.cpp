@@ -2,7 +2,7 @@
 
 #include "data/DataSet.h"
 #include "data/SqlValue.h"
-#include "journal/AquariumJournal.h"
+#include "journal/Journal.h"
 #include "journal/JournalStatements.h"
 #include "parameters/HistoryBounds.h"
 #include "parameters/JournalText.h"
@@ -156,7 +156,7 @@ private Q_SLOTS:
         DataSet history(db, QStringLiteral("MeasuresQuery"), QString::fromUtf8(ParameterSql::MeasuresQuery));
         DataSet journalList(db, QStringLiteral("JournalQuery"), QString::fromUtf8(JournalSql::JournalQuery));
         DataSet temp(db, QStringLiteral("TempQuery"));
-        AquariumJournal journal(db, journalList, temp);
+        Journal journal(db, Journal::Aquarium, journalList, temp);
         Measurements measures(db, history, temp, journal);
         const HistoryPeriod all = HistoryBounds(true, DateTime(), DateTime());
         history.setParam(QStringLiteral("REF_P_TYPE"), 1);

@@ -1,7 +1,10 @@
-#include "MainWindowFixture.h"
+#include "MainWindowTestCase.h"
 
+#include "app/Composition.h"
+#include "app/MainDataSets.h"
 #include "controls/CalcEdit.h"
 #include "controls/DataGrid.h"
+#include "controls/MomentEntry.h"
 #include "controls/DatePicker.h"
 #include "controls/LabeledEdit.h"
 #include "controls/LineChart.h"
@@ -10,8 +13,10 @@
 #include "controls/SpinButtonPair.h"
 #include "controls/TimePicker.h"
 #include "data/DataSet.h"
-#include "journal/AquariumJournal.h"
+#include "journal/Journal.h"
+#include "journal/JournalDataSets.h"
 #include "journal/JournalTab.h"
+#include "parameters/ParameterDataSets.h"
 #include "parameters/ParametersTab.h"
 
 #include <QAccessible>
@@ -28,10 +33,9 @@
 
 // The parameters tab in a running main window: entering measurements, the
 // journal sentence, the history period.
-class ParametersTabTest : public QObject {
+class ParametersTabTest : public MainWindowTestCase {
     Q_OBJECT
 
-    std::unique_ptr<MainWindowFixture> f;
     ParametersTab* tab = nullptr;
     DataSet* parameters = nullptr;
     DataSet* history = nullptr;
@@ -44,26 +48,21 @@ class ParametersTabTest : public QObject {
                                         "(1, 'pH', '', 7, 0.5, '$$ = %% (##)'), (2, 'KH', '', 6, 1, '$$ = %%')"));
     }
 
-private Q_SLOTS:
-    void init()
+    void initFixture() override
     {
-        f = std::make_unique<MainWindowFixture>();
         seedParameters();
         f->clock.set(DateTime::fromDateAndTime(QDate(2026, 12, 11), QTime(10, 0)));
         f->show();
-        tab = f->form()->TabSheet1;
-        parameters = &f->form()->data().MeasuresTypeQuery;
-        history = &f->form()->data().MeasuresQuery;
-        journal = &f->form()->data().JournalQuery;
+        tab = component<ParametersTab>();
+        parameters = &form().data().parameters().MeasuresTypeQuery;
+        history = &form().data().parameters().MeasuresQuery;
+        journal = &form().data().journal().JournalQuery;
         QLocale::setDefault(QLocale::c());
         QVERIFY(f->prompter.errors.isEmpty());
     }
-    void cleanup()
-    {
-        QVERIFY2(f->prompter.unexpected.isEmpty(), qPrintable(f->prompter.unexpected.join('\n')));
-        f.reset();
-        QLocale::setDefault(QLocale::system());
-    }
+    void cleanupFixture() override { QLocale::setDefault(QLocale::system()); }
+
+private Q_SLOTS:
 
     void parameterSelected_fillsEntryAndPeriod()
     {
@@ -107,15 +106,16 @@ private Q_SLOTS:
         QVERIFY(tab->RadioButton8->isChecked());
 
         // The second goes onto the latest entry, and its photo stays.
-        f->form()->journal().SaveJournalEntry(journal->asInt(QStringLiteral("ID")),
-                                              journal->asString(QStringLiteral("EVENTMEMO")), QStringLiteral("p.jpg"));
+        form().composition().journal().SaveJournalEntry(journal->asInt(QStringLiteral("ID")),
+                                                        journal->asString(QStringLiteral("EVENTMEMO")),
+                                                        QStringLiteral("p.jpg"));
         parameters->locate(2);
         tab->RxCalcEdit1->setValue(5.5);
         tab->BitBtn17->click();
         QCOMPARE(journal->count(), 1);
         QCOMPARE(journal->asString(QStringLiteral("EVENTMEMO")), QStringLiteral("pH = 7 (утро; 'x') ; KH = 5.5"));
         QCOMPARE(journal->asString(QStringLiteral("PHOTOFILE")), QStringLiteral("p.jpg"));
-        QCOMPARE(f->form()->TabSheet8->JournalMemo->toPlainText(), journal->asString(QStringLiteral("EVENTMEMO")));
+        QCOMPARE(component<JournalTab>()->JournalMemo->toPlainText(), journal->asString(QStringLiteral("EVENTMEMO")));
 
         // Journal option off: only the measurement.
         tab->CheckBox7->click();
@@ -137,10 +137,10 @@ private Q_SLOTS:
 
     void add_withPickedMoment()
     {
-        tab->CheckBox6->click();
-        QVERIFY(tab->Panel34->isHidden());
-        tab->DateTimePicker1->setDateTime(DateTime::fromDateAndTime(QDate(2026, 12, 1), QTime(23, 0)));
-        tab->DateTimePicker2->setDateTime(DateTime::fromDateAndTime(QDate(2000, 1, 1), QTime(7, 45)));
+        tab->moment->nowBox()->click();
+        QVERIFY(tab->moment->overlay()->isHidden());
+        tab->moment->datePicker()->setDateTime(DateTime::fromDateAndTime(QDate(2026, 12, 1), QTime(23, 0)));
+        tab->moment->timePicker()->setDateTime(DateTime::fromDateAndTime(QDate(2000, 1, 1), QTime(7, 45)));
         tab->BitBtn17->click();
         history->first();
         QVERIFY(!history->isEmpty());
@@ -266,8 +266,8 @@ private Q_SLOTS:
         MainWindowFixture empty;
         empty.database.exec(QStringLiteral("DELETE FROM p_type"));
         TMainForm& form = empty.show();
-        QVERIFY(!form.TabSheet1->BitBtn17->isEnabled());
-        QCOMPARE(form.data().MeasuresQuery.count(), 0);
+        QVERIFY(!form.component<ParametersTab>()->BitBtn17->isEnabled());
+        QCOMPARE(form.data().parameters().MeasuresQuery.count(), 0);
     }
 
     void failingJournalWrite_keepsMeasurementAndShowsError()
@@ -319,9 +319,9 @@ private Q_SLOTS:
                                 .arg(f->clock.now().days(), 0, 'f', 6));
         other.settings->writeInteger(QStringLiteral("WATTERPARAMETERSPERIOD"), days);
         TMainForm& form = other.show();
-        QCOMPARE(form.TabSheet1->DateTimePicker9->date(), firstDay);
-        QCOMPARE(form.TabSheet1->DateTimePicker10->date(), QDate(2026, 12, 11));
-        QCOMPARE(form.data().MeasuresQuery.count(), days >= 0 ? 1 : 0);
+        QCOMPARE(form.component<ParametersTab>()->DateTimePicker9->date(), firstDay);
+        QCOMPARE(form.component<ParametersTab>()->DateTimePicker10->date(), QDate(2026, 12, 11));
+        QCOMPARE(form.data().parameters().MeasuresQuery.count(), days >= 0 ? 1 : 0);
     }
 
     void storedOptions_applyAtStart()
@@ -331,9 +331,11 @@ private Q_SLOTS:
         other.settings->writeInteger(QStringLiteral("WATTERPARAMETERSPERIOD"), 3);
         other.settings->writeInteger(QStringLiteral("PARAMGROUPBOXWIDTH"), 140);
         TMainForm& form = other.show();
-        QVERIFY(!form.TabSheet1->CheckBox7->isChecked());
-        QVERIFY(!form.TabSheet1->Edit2->isEnabled());
-        QCOMPARE(form.TabSheet1->DateTimePicker9->date().daysTo(form.TabSheet1->DateTimePicker10->date()), 3);
+        QVERIFY(!form.component<ParametersTab>()->CheckBox7->isChecked());
+        QVERIFY(!form.component<ParametersTab>()->Edit2->isEnabled());
+        QCOMPARE(form.component<ParametersTab>()->DateTimePicker9->date().daysTo(
+                     form.component<ParametersTab>()->DateTimePicker10->date()),
+                 3);
         form.close();
         QCOMPARE(other.reopenedSettings()->readInteger(QStringLiteral("ADDJOURNALRECORD")), std::optional<int>(0));
         QCOMPARE(other.reopenedSettings()->readInteger(QStringLiteral("PARAMGROUPBOXWIDTH")), std::optional<int>(140));

@@ -1,5 +1,6 @@
-#include "MainWindowFixture.h"
+#include "MainWindowTestCase.h"
 
+#include "app/MainDataSets.h"
 #include "app/MainMenu.h"
 #include "controls/CalcEdit.h"
 #include "controls/DataGrid.h"
@@ -7,6 +8,7 @@
 #include "controls/LabeledEdit.h"
 #include "controls/SpinButtonPair.h"
 #include "data/DataSet.h"
+#include "parameters/ParameterDataSets.h"
 #include "parameters/TWatterParametersForm.h"
 
 #include <QAction>
@@ -21,21 +23,20 @@
 // The parameter definitions window inside a whole main window, on a fresh
 // database holding the parameters pH, KH, GH, NO2, NO3 and Температура (1 to 6).
 // The window is shown without its modal loop and driven through its controls.
-class WatterParametersFormTest : public QObject {
+class WatterParametersFormTest : public MainWindowTestCase {
     Q_OBJECT
 
-    std::unique_ptr<MainWindowFixture> f;
     TWatterParametersForm* w = nullptr;
 
     // Creates the main window and shows the editor over it.
     void open()
     {
         f->show();
-        w = f->form()->WatterParametersForm;
+        w = component<TWatterParametersForm>();
         w->show();
     }
     DataSet& list() const { return w->definitions().list(); }
-    DataSet& mainList() const { return f->form()->data().MeasuresTypeQuery; }
+    DataSet& mainList() const { return form().data().parameters().MeasuresTypeQuery; }
     void addMeasures(int parameter, int count)
     {
         for (int n = 1; n <= count; ++n)
@@ -97,21 +98,14 @@ class WatterParametersFormTest : public QObject {
         QCOMPARE(w->LabeledEdit2->text(), journalTemplate);
     }
 
-private Q_SLOTS:
-    void init()
+    void cleanupFixture() override
     {
-        f = std::make_unique<MainWindowFixture>();
-        QVERIFY(f->database.isValid());
-    }
-    void cleanup()
-    {
-        if (f) {
-            QVERIFY2(f->prompter.unexpected.isEmpty(), qPrintable(f->prompter.unexpected.join('\n')));
-            QVERIFY2(f->prompter.errors.isEmpty(), qPrintable(f->prompter.errors.join('\n')));
-        }
         w = nullptr;
-        f.reset();
+        if (f)
+            QVERIFY2(f->prompter.errors.isEmpty(), qPrintable(f->prompter.errors.join('\n')));
     }
+
+private Q_SLOTS:
 
     void show_opensListInEditModeAndClosing_closesIt()
     {

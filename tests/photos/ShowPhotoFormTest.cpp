@@ -1,3 +1,6 @@
+#include "StandaloneServices.h"
+
+#include "language/CaptionTable.h"
 #include "photos/PictureQueue.h"
 #include "photos/ViewerPicture.h"
 #include "photos/TShowPhotoForm.h"
@@ -36,6 +39,7 @@ class ShowPhotoFormTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    StandaloneServices m_services;
     std::unique_ptr<PictureQueue> m_pictures;
     std::unique_ptr<TShowPhotoForm> m_form;
 
@@ -76,7 +80,7 @@ private Q_SLOTS:
         // Any warning fails, but the offscreen platform's about popup menus.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support).*")));
         m_pictures = std::make_unique<PictureQueue>();
-        m_form = std::make_unique<TShowPhotoForm>(*m_pictures);
+        m_form = std::make_unique<TShowPhotoForm>(m_services.services, *m_pictures);
     }
     void cleanup()
     {
@@ -119,14 +123,15 @@ private Q_SLOTS:
 
     void captions_renameTheMenu()
     {
-        QMap<int, std::function<void(const QString&)>> setters;
-        m_form->addCaptions([&](int id, std::function<void(const QString&)> setter) { setters[id] = setter; });
-        QCOMPARE(setters.keys(), (QList<int>{3002, 3003, 3004}));
+        CaptionTable rows;
+        m_form->addCaptions(rows);
+        const std::vector<int> identifiers = rows.identifiers();
+        QCOMPARE(QList<int>(identifiers.begin(), identifiers.end()), (QList<int>{3002, 3003, 3004}));
         QCOMPARE(m_form->PopupMenu1->actions(), (QList<QAction*>{m_form->N1001, m_form->N1, m_form->N2}));
         QCOMPARE(m_form->N1->text(), QStringLiteral("Растянуть"));
-        setters[3002](QStringLiteral("100 %"));
-        setters[3003](QStringLiteral("Stretch"));
-        setters[3004](QStringLiteral("Close"));
+        const QMap<int, QString> texts{
+            {3002, QStringLiteral("100 %")}, {3003, QStringLiteral("Stretch")}, {3004, QStringLiteral("Close")}};
+        rows.apply([&texts](int identifier) { return texts.value(identifier); });
         QCOMPARE(m_form->N1001->text(), QStringLiteral("100 %"));
         QCOMPARE(m_form->N1->text(), QStringLiteral("Stretch"));
         QCOMPARE(m_form->N2->text(), QStringLiteral("Close"));

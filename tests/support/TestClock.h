@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Clock.h"
+#include "services/Clock.h"
 
 // A clock the test sets and moves.
 class TestClock : public Clock {

@@ -1,6 +1,6 @@
-#include "app/SplitterSetting.h"
+#include "controls/SplitterSetting.h"
 
-#include "app/ControlValues.h"
+#include "services/ControlValues.h"
 
 #include <QSplitter>
 

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <memory>
 #include <optional>
 
 // The per-user store of the program's settings: named values of two kinds,
@@ -40,7 +39,3 @@ public:
 
     int readInteger(const QString& name, int fallback) const { return readInteger(name).value_or(fallback); }
 };
-
-// The store of the current user on this system (the registry on Windows, a
-// typed file in the user's configuration folder elsewhere).
-std::unique_ptr<SettingsStore> createUserSettingsStore();

@@ -1,4 +1,4 @@
-#include "journal/PhotoReferences.h"
+#include "photos/PhotoReferences.h"
 
 #include "data/OpenDatabaseFile.h"
 

@@ -1,10 +1,11 @@
-#include "journal/PhotoField.h"
+#include "photos/PhotoField.h"
 
 #include "controls/FileNameEdit.h"
 #include "controls/HandlerGuard.h"
 #include "controls/PictureBox.h"
-#include "journal/PhotoContext.h"
-#include "journal/PhotoReferences.h"
+#include "controls/WindowServices.h"
+#include "photos/PhotoContext.h"
+#include "photos/PhotoReferences.h"
 #include "photos/PictureQueue.h"
 
 #include <QAbstractButton>
@@ -22,9 +23,10 @@ PhotoField::PhotoField(PhotoContext& context, FileNameEdit* edit, PictureBox* pr
     , m_preview(preview)
     , m_failure(failure)
 {
-    connect(m_edit, &FileNameEdit::fileNameChanged, this, m_context.guard.slot([this] { FilenameEditChange(); }));
-    connect(clearButton, &QAbstractButton::clicked, this, m_context.guard.slot([this] { ClearClick(); }));
-    connect(copyButton, &QAbstractButton::clicked, this, m_context.guard.slot([this] { CopyClick(); }));
+    connect(m_edit, &FileNameEdit::fileNameChanged, this,
+            m_context.services.guard.slot([this] { FilenameEditChange(); }));
+    connect(clearButton, &QAbstractButton::clicked, this, m_context.services.guard.slot([this] { ClearClick(); }));
+    connect(copyButton, &QAbstractButton::clicked, this, m_context.services.guard.slot([this] { CopyClick(); }));
     showPreview();
 }
 
@@ -86,17 +88,17 @@ void PhotoField::CopyClick()
     const QString name = m_edit->fileName();
     if (name.isEmpty())
         return;
-    if (!m_context.prompter.askYesNo(m_context.word(1023)))
+    if (!m_context.services.prompter.askYesNo(m_context.services.word(1023)))
         return;
     const auto result = PhotoReferences::CopyIntoPhotosFolder(m_context.photosFolder(), name);
     switch (result.status) {
     case PhotoReferences::CopyResult::Status::AlreadyThere:
-        m_context.prompter.showMessage(m_context.word(1024));
+        m_context.services.prompter.showMessage(m_context.services.word(1024));
         return;
     case PhotoReferences::CopyResult::Status::Failed:
         // The reference keeps naming the chosen file rather than a copy that is not there.
-        m_context.prompter.showMessage(m_context.word(1025) + QLatin1Char(' ') +
-                                       HandlerGuard::withFullStop(result.error));
+        m_context.services.prompter.showMessage(m_context.services.word(1025) + QLatin1Char(' ') +
+                                                HandlerGuard::withFullStop(result.error));
         return;
     case PhotoReferences::CopyResult::Status::Copied:
         m_edit->setFileName(result.reference);

@@ -5,16 +5,13 @@
 
 #include <functional>
 
-class HandlerGuard;
 class PictureQueue;
-class Prompter;
+struct WindowServices;
 
 // What every place that shows or copies photos needs from the program.
 struct PhotoContext {
-    HandlerGuard& guard;
-    Prompter& prompter;
+    WindowServices& services;
     std::function<QString()> photosFolder;
-    std::function<QString(int)> word;
     // Decodes picture files away from the windows' thread.
     PictureQueue& pictures;
     // Opens the full-size viewer on a file.

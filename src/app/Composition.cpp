@@ -1,0 +1,96 @@
+#include "app/Composition.h"
+
+#include "app/MainDataSets.h"
+#include "app/MainMenu.h"
+#include "app/TMainForm.h"
+#include "app/TSetupForm.h"
+#include "controls/HandlerGuard.h"
+#include "inhabitants/InhabitantsTab.h"
+#include "inhabitants/TEditReferenceForm.h"
+#include "journal/Journal.h"
+#include "journal/JournalDataSets.h"
+#include "journal/JournalState.h"
+#include "journal/JournalTab.h"
+#include "journal/THydrobiontJournalForm.h"
+#include "notes/NotesTab.h"
+#include "parameters/Measurements.h"
+#include "parameters/ParameterDataSets.h"
+#include "parameters/ParametersTab.h"
+#include "parameters/TWatterParametersForm.h"
+#include "photos/PhotoAlbumTab.h"
+#include "photos/PhotoContext.h"
+#include "photos/TShowPhotoForm.h"
+#include "reminders/ReminderDataSets.h"
+#include "reminders/RemindersTab.h"
+#include "reminders/TPerRemForm.h"
+#include "reminders/TRazRemForm.h"
+#include "utilities/TAboutBox.h"
+#include "utilities/TStopWatchForm.h"
+#include "utilities/TVersionForm.h"
+
+#include <QAction>
+
+Composition::Composition(TMainForm& form)
+    : m_form(form)
+    , m_data(std::make_unique<MainDataSets>(form.database()))
+{
+    Database& db = form.database();
+    WindowServices& s = form.windowServices();
+    MainDataSets& d = *m_data;
+    m_journal = std::make_unique<Journal>(db, Journal::Aquarium, d.journal().JournalQuery, d.TempQuery);
+    m_measurements = std::make_unique<Measurements>(db, d.parameters().MeasuresQuery, d.TempQuery, *m_journal);
+    // Before the tabs: the journal's state hears of the journal list's changes first.
+    m_journalState = std::make_unique<JournalState>(d.journal().JournalQuery);
+    m_photos = std::make_unique<PhotoContext>(PhotoContext{s, [&form] { return form.photosFolder(); }, form.pictures(),
+                                                           [this](const QString& path) {
+                                                               if (m_viewer)
+                                                                   m_viewer->ShowPhotoFullSize(path);
+                                                           },
+                                                           form.NoImageImage, form.WrongWayImage});
+
+    addTab(new ParametersTab(s, d.parameters(), *m_measurements, *m_journalState));
+    addTab(new RemindersTab(s, d.reminders()));
+    addTab(new JournalTab(s, *m_journal, *m_journalState, *m_photos));
+    addTab(new InhabitantsTab(s));
+    addTab(new PhotoAlbumTab(s));
+    addTab(new NotesTab(s));
+}
+
+Composition::~Composition() = default;
+
+void Composition::createWindows()
+{
+    WindowServices& s = m_form.windowServices();
+    MainMenu& menu = *m_form.menu();
+    TMainForm* owner = &m_form;
+    addWindow(new TWatterParametersForm(s, m_form.database(), m_data->parameters().MeasuresTypeQuery, owner), menu.N9);
+    addWindow(new TEditReferenceForm(s, owner), menu.N5);
+    addWindow(new TRazRemForm(s, owner));
+    m_viewer = addWindow(new TShowPhotoForm(s, m_form.pictures(), owner));
+    addWindow(new TPerRemForm(s, owner));
+    addWindow(new TStopWatchForm(s, owner), menu.N29, Opening::Modeless);
+    addWindow(new THydrobiontJournalForm(s, owner));
+    addWindow(new TAboutBox(s, owner), menu.N3);
+    addWindow(new TSetupForm(s, owner), menu.N4);
+    addWindow(new TVersionForm(s, owner));
+}
+
+template <class T> T* Composition::addTab(T* tab)
+{
+    m_tabs.push_back(tab);
+    return tab;
+}
+
+template <class T> T* Composition::addWindow(T* window, QAction* opener, Opening opening)
+{
+    m_windows.push_back(window);
+    if (opener) {
+        QObject::connect(opener, &QAction::triggered, &m_form, m_form.guard().slot([window, opening] {
+            if (opening == Opening::Modal)
+                window->exec();
+            else
+                window->show();
+        }));
+    }
+    return window;
+}

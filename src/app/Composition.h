@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+class Component;
+class Journal;
+class JournalState;
+class MainDataSets;
+class Measurements;
+class QAction;
+class TMainForm;
+class TShowPhotoForm;
+struct PhotoContext;
+
+// The program's pieces, built in one place in the order the program makes
+// them: the main window's data sets, the areas' logic, the tabs in the order
+// of the tab control and, once the lists are open, the other windows in the
+// order of their creation. A new tab or window is one line here; the main
+// window only loops over what this holds.
+class Composition {
+public:
+    // The data sets, the area logic and the tabs.
+    explicit Composition(TMainForm& form);
+    ~Composition();
+    // The other windows, each with the menu item that opens it.
+    void createWindows();
+
+    MainDataSets& data() { return *m_data; }
+    const std::vector<Component*>& tabs() const { return m_tabs; }
+    const std::vector<Component*>& windows() const { return m_windows; }
+
+    // The area logic the tabs and windows share.
+    Journal& journal() { return *m_journal; }
+    Measurements& measurements() { return *m_measurements; }
+    PhotoContext& photos() { return *m_photos; }
+
+private:
+    enum class Opening { Modal, Modeless };
+    template <class T> T* addTab(T* tab);
+    template <class T> T* addWindow(T* window, QAction* opener = nullptr, Opening opening = Opening::Modal);
+
+    TMainForm& m_form;
+    std::unique_ptr<MainDataSets> m_data;
+    std::unique_ptr<Journal> m_journal;
+    std::unique_ptr<Measurements> m_measurements;
+    std::unique_ptr<JournalState> m_journalState;
+    std::unique_ptr<PhotoContext> m_photos;
+    std::vector<Component*> m_tabs;
+    std::vector<Component*> m_windows;
+    TShowPhotoForm* m_viewer = nullptr;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "MainWindowFixture.h"
+
+#include <QObject>
+
+#include <memory>
+
+// The base of the test classes that run a main window. Each test gets a
+// fixture of its own (a fresh database, a settings file, a test clock and a
+// scripted prompter) and fails when the program asked a question or opened a
+// chooser the test did not script.
+class MainWindowTestCase : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<MainWindowFixture> f;
+
+    // The test class's own steps around each test: after the fixture is
+    // made, and before it is taken down.
+    virtual void initFixture() {}
+    virtual void cleanupFixture() {}
+
+    TMainForm& form() const { return *f->form(); }
+    // A tab or window of the running main window.
+    template <class T> T* component() const { return f->form()->template component<T>(); }
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+};
