@@ -150,7 +150,10 @@ QWidget* InhabitantsTab::buildLeftPanel()
     for (int entry = 0; entry < 4; ++entry)
         m_captions.add(1806 + entry,
                        [this, entry](const QString& text) { HydrobiontNameComboBox->setItemText(entry, text); });
-    (new QVBoxLayout(GroupBox7))->addWidget(HydrobiontNameComboBox);
+    auto* form = new QVBoxLayout(GroupBox7);
+    // A narrow panel: its width goes to the longest name form.
+    form->setContentsMargins(4, 4, 4, 4);
+    form->addWidget(HydrobiontNameComboBox);
 
     GroupBox1 = captioned<QGroupBox>(m_captions, 1504, "GroupBox1", "Сортировать по");
     LatinNameSortRadioButton =
@@ -158,6 +161,7 @@ QWidget* InhabitantsTab::buildLeftPanel()
     NameSortRadioButton = captioned<QRadioButton>(m_captions, 1511, "NameSortRadioButton", "Торговым названиям");
     LatinNameSortRadioButton->setChecked(true);
     auto* sort = new QVBoxLayout(GroupBox1);
+    sort->setContentsMargins(4, 4, 4, 4);
     sort->addWidget(LatinNameSortRadioButton);
     sort->addWidget(NameSortRadioButton);
 
