@@ -53,7 +53,7 @@ constexpr int kNoteLength = 255;
 // The four name forms, each a column of the list.
 const char* const kNameColumns[] = {"LATINNAME", "NAME", "N1", "N2"};
 
-// A word list shows its words only.
+// A word list shows its words only. The columns live as long as the program.
 std::initializer_list<GridColumn> wordColumns()
 {
     static const std::initializer_list<GridColumn> columns{hiddenColumn("ID"), hiddenColumn("REF_DIC"), {"WORD"}};
@@ -430,9 +430,7 @@ void InhabitantsTab::firstShowing(FirstShowingStep step)
 void InhabitantsTab::languageApplied()
 {
     // The days kept read in the new language's words.
-    const QString hint = daysKeptHint(m_services.word(1526));
-    DateEdit2->setToolTip(hint);
-    DatePanel->setToolTip(hint);
+    showDaysKept();
 }
 
 void InhabitantsTab::SetNameDisplayMode(int mode)
@@ -484,6 +482,13 @@ QString InhabitantsTab::daysKeptHint(const QString& unit) const
     return QString::number(days) + QLatin1Char(' ') + unit;
 }
 
+void InhabitantsTab::showDaysKept()
+{
+    const QString hint = daysKeptHint(m_services.word(1526));
+    DateEdit2->setToolTip(hint);
+    DatePanel->setToolTip(hint);
+}
+
 void InhabitantsTab::fillCard()
 {
     LabeledEdit6->setText(m_list.asString(QStringLiteral("LATINNAME")));
@@ -504,9 +509,7 @@ void InhabitantsTab::fillCard()
 void InhabitantsTab::HydrobiontsDataSourceDataChange()
 {
     fillCard();
-    const QString hint = daysKeptHint(m_services.word(1526));
-    DateEdit2->setToolTip(hint);
-    DatePanel->setToolTip(hint);
+    showDaysKept();
     // Last: filling the card enabled it on the way.
     BitBtn2->setEnabled(false);
 }

@@ -98,6 +98,8 @@ private:
     void fillCard();
     // The date picker's hint: the days kept followed by unit.
     QString daysKeptHint(const QString& unit) const;
+    // The hint of the date picker and its panel, in the interface language.
+    void showDaysKept();
 
     InhabitantDataSets& m_lists;
     Inhabitants& m_inhabitants;
