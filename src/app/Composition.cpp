@@ -1,10 +1,13 @@
 #include "app/Composition.h"
 
+#include "app/AppServices.h"
 #include "app/MainDataSets.h"
 #include "app/MainMenu.h"
 #include "app/TMainForm.h"
 #include "app/TSetupForm.h"
+#include "controls/DesktopShellOpen.h"
 #include "controls/HandlerGuard.h"
+#include "inhabitants/Inhabitants.h"
 #include "inhabitants/InhabitantsTab.h"
 #include "inhabitants/TEditReferenceForm.h"
 #include "journal/Journal.h"
@@ -47,11 +50,17 @@ Composition::Composition(TMainForm& form)
                                                                    m_viewer->ShowPhotoFullSize(path);
                                                            },
                                                            form.NoImageImage, form.WrongWayImage});
+    m_inhabitants = std::make_unique<Inhabitants>(db, d.inhabitants(), d.TempQuery);
+    ShellOpen* shell = form.services().shellOpen;
+    if (!shell) {
+        m_desktopShell = std::make_unique<DesktopShellOpen>();
+        shell = m_desktopShell.get();
+    }
 
     addTab(new ParametersTab(s, d.parameters(), *m_measurements, *m_journalState));
     addTab(new RemindersTab(s, d.reminders()));
     addTab(new JournalTab(s, *m_journal, *m_journalState, *m_photos));
-    addTab(new InhabitantsTab(s));
+    addTab(new InhabitantsTab(s, d.inhabitants(), *m_inhabitants, *m_photos, *shell));
     addTab(new PhotoAlbumTab(s));
     addTab(new NotesTab(s));
 }
@@ -69,10 +78,13 @@ void Composition::createWindows()
     m_viewer = addWindow(new TShowPhotoForm(s, m_form.pictures(), owner));
     addWindow(new TPerRemForm(s, owner));
     addWindow(new TStopWatchForm(s, owner), menu.N29, Opening::Modeless);
-    addWindow(new THydrobiontJournalForm(s, owner));
+    auto* inhabitantJournal = addWindow(new THydrobiontJournalForm(s, owner));
     addWindow(new TAboutBox(s, owner), menu.N3);
     addWindow(new TSetupForm(s, owner), menu.N4);
     addWindow(new TVersionForm(s, owner));
+    // The inhabitants tab's journal button opens the journal of the selected inhabitant.
+    m_inhabitants->setJournalOpener(
+        [inhabitantJournal](int, const QString&, const QString&) { inhabitantJournal->exec(); });
 }
 
 template <class T> T* Composition::addTab(T* tab)

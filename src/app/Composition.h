@@ -4,11 +4,13 @@
 #include <vector>
 
 class Component;
+class Inhabitants;
 class Journal;
 class JournalState;
 class MainDataSets;
 class Measurements;
 class QAction;
+class ShellOpen;
 class TMainForm;
 class TShowPhotoForm;
 struct PhotoContext;
@@ -34,6 +36,7 @@ public:
     Journal& journal() { return *m_journal; }
     Measurements& measurements() { return *m_measurements; }
     PhotoContext& photos() { return *m_photos; }
+    Inhabitants& inhabitants() { return *m_inhabitants; }
 
 private:
     enum class Opening { Modal, Modeless };
@@ -46,6 +49,8 @@ private:
     std::unique_ptr<Measurements> m_measurements;
     std::unique_ptr<JournalState> m_journalState;
     std::unique_ptr<PhotoContext> m_photos;
+    std::unique_ptr<Inhabitants> m_inhabitants;
+    std::unique_ptr<ShellOpen> m_desktopShell;
     std::vector<Component*> m_tabs;
     std::vector<Component*> m_windows;
     TShowPhotoForm* m_viewer = nullptr;

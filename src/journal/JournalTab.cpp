@@ -30,16 +30,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-// The pictures the journal's file chooser offers.
-constexpr char kPictureFilter[] =
-    "All (*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf|CompuServe GIF "
-    "Image (*.gif)|*.gif|JPEG Image File (*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|Icons "
-    "(*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf";
-
-} // namespace
-
 JournalTab::JournalTab(WindowServices& services, Journal& journal, JournalState& state, PhotoContext& photos,
                        QWidget* parent)
     : TabPage(services, "TabSheet8", "Журнал аквариума", 6, parent)
@@ -83,7 +73,6 @@ QWidget* JournalTab::buildEditor()
                               return m_services.prompter.chooseOpenFile(filter, start);
                           }),
                           "FilenameEdit3");
-    FilenameEdit3->setFilter(QString::fromUtf8(kPictureFilter));
     FilenameEdit3->setReadOnly(true);
     FilenameEdit3->setPlaceholderText(QStringLiteral("Choice File"));
     FilenameEdit3->setEnabled(false);

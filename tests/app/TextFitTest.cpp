@@ -5,6 +5,7 @@
 #include "controls/DataGrid.h"
 #include "controls/MomentEntry.h"
 #include "data/DataSet.h"
+#include "inhabitants/InhabitantsTab.h"
 #include "journal/Journal.h"
 #include "journal/JournalDataSets.h"
 #include "journal/JournalTab.h"
@@ -167,6 +168,8 @@ private Q_SLOTS:
         f->clock.set(DateTime::fromDateAndTime(QDate(2026, 12, 28), QTime(22, 48, 58)));
         f->database.exec(QStringLiteral("INSERT INTO p_type (ID, PARAM, DEF, STEP, TEMPLATE) "
                                         "VALUES (7, 'Жёсткость общая', 8, 1, '$$ = %%')"));
+        f->database.exec(QStringLiteral("INSERT INTO HYDROBIONTS (ID, CAT, LATINNAME, NAME, FIRSTDATE, STATUS) VALUES "
+                                        "(1, 1, 'Paracanthurus hepatus', 'Голубой хирург', 46000, 2)"));
         TMainForm& form = f->show();
         QCOMPARE(form.size(), QSize(914, 705));
         for (int hour : {23, 20, 0}) {
@@ -192,6 +195,13 @@ private Q_SLOTS:
         cut << cutInTab(form, journal);
         journal->moment->nowBox()->click();
         cut << cutInTab(form, journal);
+
+        InhabitantsTab* inhabitants = form.component<InhabitantsTab>();
+        cut << cutInTab(form, inhabitants);
+        inhabitants->CheckBox2->click(); // the editing strip
+        cut << cutInTab(form, inhabitants);
+        inhabitants->RadioButton2->click(); // new mode: the save button reads "add"
+        cut << cutInTab(form, inhabitants);
 
         TWatterParametersForm* definitions = form.component<TWatterParametersForm>();
         definitions->show();

@@ -199,14 +199,6 @@ QList<NamedSql> textsToCome()
         {"InsertPerRemDoneQuery",
          lines({"INSERT INTO PERREMDONE", "(ID, REMINDER, JOURNALRECORD,REMINDEDATE, DAYS, HOURS)", "VALUES",
                 "(:ID, :REMINDER, :JOURNALRECORD , :REMINDEDATE, :DAYS, :HOURS)"})},
-        {"AddHydrobiontQuery",
-         lines({"INSERT INTO HYDROBIONTS",
-                "(ID, CAT,LATINNAME, NAME, FIRSTDATE, STATUS, COMMENT, PHOTOFILE, HYPERLINK) VALUES "
-                " (:ID, :CAT,:LATINNAME, :NAME, :FIRSTDATE, :STATUS, :COMMENT, :PHOTOFILE, :HYPERLINK)"})},
-        {"UpdateHydrobiontQuery",
-         "UPDATE HYDROBIONTS SET CAT=:CAT, LATINNAME=:LATINNAME, NAME=:NAME, FIRSTDATE=:FIRSTDATE,"
-         " STATUS=:STATUS, COMMENT=:COMMENT, PHOTOFILE=:PHOTOFILE, HYPERLINK=:HYPERLINK WHERE ID=:ID"},
-        {"DeleteHydrobiontQuery", "DELETE FROM HYDROBIONTS WHERE ID=:ID"},
         {"AddQuery of REFERENCE", "INSERT INTO REFERENCE (ID, REF_DIC, WORD) VALUES  (:ID, :REF_DIC, :WORD)"},
         {"UpdateQuery of REFERENCE", "UPDATE REFERENCE SET WORD=:WORD WHERE ID=:ID"},
         {"DeleteQuery of REFERENCE", "DELETE FROM REFERENCE WHERE ID=:ID"},
@@ -236,10 +228,6 @@ QList<NamedSql> textsToCome()
         {"dictionary words", "SELECT * FROM REFERENCE WHERE REF_DIC=1"},
         {"inhabitants of a word", "SELECT * FROM HYDROBIONTS WHERE (CAT=2)OR(STATUS=5)"},
         {"photos of a word", "SELECT * FROM PHOTOALBUM WHERE REF_REFERENCE=9"},
-        {"inhabitant's journal", "SELECT * FROM HJOURNAL WHERE REF_HYDROBIONTS=4"},
-        {"inhabitants filtered by both", kHydrobionts + " WHERE (CAT=1) AND (STATUS=2) ORDER BY LATINNAME"},
-        {"inhabitants filtered by category", kHydrobionts + " WHERE (CAT=1) ORDER BY NAME"},
-        {"inhabitants unfiltered", kHydrobionts + " ORDER BY NAME"},
     };
 }
 

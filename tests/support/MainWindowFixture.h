@@ -2,6 +2,7 @@
 
 #include "FakeStartWithSystem.h"
 #include "FreshDatabase.h"
+#include "RecordingShellOpen.h"
 #include "ScriptedPrompter.h"
 #include "TestClock.h"
 
@@ -14,7 +15,8 @@
 #include <memory>
 
 // Everything a main window needs, in temporary folders: a fresh database, a
-// settings file of its own, a test clock and a scripted prompter. No splash.
+// settings file of its own, a test clock and a scripted prompter. No splash,
+// and no address is opened for real.
 class MainWindowFixture {
 public:
     MainWindowFixture();
@@ -35,6 +37,7 @@ public:
     FakeStartWithSystem startWithSystem;
     TestClock clock;
     ScriptedPrompter prompter;
+    RecordingShellOpen shellOpen;
     AppServices services;
 
 private:
