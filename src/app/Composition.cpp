@@ -69,10 +69,16 @@ void Composition::createWindows()
     m_viewer = addWindow(new TShowPhotoForm(s, m_form.pictures(), owner));
     addWindow(new TPerRemForm(s, owner));
     addWindow(new TStopWatchForm(s, owner), menu.N29, Opening::Modeless);
-    addWindow(new THydrobiontJournalForm(s, owner));
+    m_inhabitantJournal = addWindow(new THydrobiontJournalForm(s, m_form.database(), *m_photos, owner));
     addWindow(new TAboutBox(s, owner), menu.N3);
     addWindow(new TSetupForm(s, owner), menu.N4);
     addWindow(new TVersionForm(s, owner));
+}
+
+void Composition::openInhabitantJournal(int inhabitantId, const QString& latinName, const QString& tradeName)
+{
+    if (m_inhabitantJournal)
+        m_inhabitantJournal->ShowJournalOf(inhabitantId, latinName, tradeName);
 }
 
 template <class T> T* Composition::addTab(T* tab)

@@ -9,6 +9,8 @@ class JournalState;
 class MainDataSets;
 class Measurements;
 class QAction;
+class QString;
+class THydrobiontJournalForm;
 class TMainForm;
 class TShowPhotoForm;
 struct PhotoContext;
@@ -35,6 +37,10 @@ public:
     Measurements& measurements() { return *m_measurements; }
     PhotoContext& photos() { return *m_photos; }
 
+    // Shows the journal of an inhabitant, for the inhabitants tab's journal
+    // button; returns when the journal's window closes.
+    void openInhabitantJournal(int inhabitantId, const QString& latinName, const QString& tradeName);
+
 private:
     enum class Opening { Modal, Modeless };
     template <class T> T* addTab(T* tab);
@@ -49,4 +55,5 @@ private:
     std::vector<Component*> m_tabs;
     std::vector<Component*> m_windows;
     TShowPhotoForm* m_viewer = nullptr;
+    THydrobiontJournalForm* m_inhabitantJournal = nullptr;
 };
