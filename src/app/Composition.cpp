@@ -5,6 +5,7 @@
 #include "app/TMainForm.h"
 #include "app/TSetupForm.h"
 #include "controls/HandlerGuard.h"
+#include "inhabitants/InhabitantDataSets.h"
 #include "inhabitants/InhabitantsTab.h"
 #include "inhabitants/TEditReferenceForm.h"
 #include "journal/Journal.h"
@@ -17,6 +18,7 @@
 #include "parameters/ParameterDataSets.h"
 #include "parameters/ParametersTab.h"
 #include "parameters/TWatterParametersForm.h"
+#include "photos/AlbumDataSets.h"
 #include "photos/PhotoAlbumTab.h"
 #include "photos/PhotoContext.h"
 #include "photos/TShowPhotoForm.h"
@@ -64,7 +66,17 @@ void Composition::createWindows()
     MainMenu& menu = *m_form.menu();
     TMainForm* owner = &m_form;
     addWindow(new TWatterParametersForm(s, m_form.database(), m_data->parameters().MeasuresTypeQuery, owner), menu.N9);
-    addWindow(new TEditReferenceForm(s, owner), menu.N5);
+    InhabitantDataSets& inhabitants = m_data->inhabitants();
+    AlbumDataSets& album = m_data->album();
+    addWindow(new TEditReferenceForm(s, m_form.database(),
+                                     {{1, &inhabitants.CatQuery},
+                                      {1, &inhabitants.CatEditQuery},
+                                      {2, &inhabitants.StatusQuery},
+                                      {2, &inhabitants.StatusEditQuery},
+                                      {4, &album.PhotoAlbumCategoryQuery},
+                                      {4, &album.DBISAMTable1}},
+                                     owner),
+              menu.N5);
     addWindow(new TRazRemForm(s, owner));
     m_viewer = addWindow(new TShowPhotoForm(s, m_form.pictures(), owner));
     addWindow(new TPerRemForm(s, owner));
