@@ -10,7 +10,9 @@ class JournalState;
 class MainDataSets;
 class Measurements;
 class QAction;
+class QString;
 class ShellOpen;
+class THydrobiontJournalForm;
 class TMainForm;
 class TShowPhotoForm;
 struct PhotoContext;
@@ -38,6 +40,10 @@ public:
     PhotoContext& photos() { return *m_photos; }
     Inhabitants& inhabitants() { return *m_inhabitants; }
 
+    // Shows the journal of an inhabitant, for the inhabitants tab's journal
+    // button; returns when the journal's window closes.
+    void openInhabitantJournal(int inhabitantId, const QString& latinName, const QString& tradeName);
+
 private:
     enum class Opening { Modal, Modeless };
     template <class T> T* addTab(T* tab);
@@ -54,4 +60,5 @@ private:
     std::vector<Component*> m_tabs;
     std::vector<Component*> m_windows;
     TShowPhotoForm* m_viewer = nullptr;
+    THydrobiontJournalForm* m_inhabitantJournal = nullptr;
 };
