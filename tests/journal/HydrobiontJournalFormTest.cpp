@@ -9,6 +9,8 @@
 #include "controls/PictureBox.h"
 #include "controls/TimePicker.h"
 #include "data/DataSet.h"
+#include "inhabitants/InhabitantDataSets.h"
+#include "inhabitants/InhabitantsTab.h"
 #include "journal/Journal.h"
 #include "journal/JournalDataSets.h"
 #include "journal/THydrobiontJournalForm.h"
@@ -115,6 +117,25 @@ private Q_SLOTS:
         QVERIFY(!list().isOpen()); // closed with the window
         QVERIFY(!w->Image3->hasImage());
         QCOMPARE(w->inhabitantId(), 1);
+    }
+
+    // The inhabitants tab's journal button opens this window for the inhabitant chosen in its list.
+    void inhabitantsJournalButton_opensThisWindow()
+    {
+        InhabitantsTab* inhabitants = component<InhabitantsTab>();
+        QVERIFY(form().data().inhabitants().HydrobiontsQuery.locate(2));
+        QString title;
+        QTimer closer;
+        closer.setSingleShot(true);
+        connect(&closer, &QTimer::timeout, w, [&] {
+            if (w->isVisible())
+                title = w->windowTitle();
+            w->reject();
+        });
+        closer.start(0);
+        inhabitants->RxSpeedButton1->click();
+        QCOMPARE(title, QStringLiteral("Журнал гидробионта Anubias nana (Анубиас)"));
+        QCOMPARE(w->inhabitantId(), 2);
     }
 
     // No identifier is below 1: a journal for none would belong to no inhabitant.
