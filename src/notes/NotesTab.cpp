@@ -101,6 +101,7 @@ QLayout* NotesTab::buildStrip()
     Panel14 = named(new QLabel, "Panel14");
     Panel14->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel14->setAlignment(Qt::AlignCenter);
+    Panel14->setMargin(2); // the sunken frame does not touch the moment
     Panel14->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Panel14->setAccessibleName(GroupBox20->title());
     m_captions.add(1203, Captions::groupTitle(GroupBox20, Panel14));
