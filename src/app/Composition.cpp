@@ -16,6 +16,8 @@
 #include "journal/JournalState.h"
 #include "journal/JournalTab.h"
 #include "journal/THydrobiontJournalForm.h"
+#include "notes/NoteDataSets.h"
+#include "notes/Notes.h"
 #include "notes/NotesTab.h"
 #include "parameters/Measurements.h"
 #include "parameters/ParameterDataSets.h"
@@ -53,6 +55,7 @@ Composition::Composition(TMainForm& form)
                                                            },
                                                            form.NoImageImage, form.WrongWayImage});
     m_inhabitants = std::make_unique<Inhabitants>(db, d.inhabitants(), d.TempQuery);
+    m_notes = std::make_unique<Notes>(db, d.notes().MemosTable, d.TempQuery);
     ShellOpen* shell = form.services().shellOpen;
     if (!shell) {
         m_desktopShell = std::make_unique<DesktopShellOpen>();
@@ -64,7 +67,7 @@ Composition::Composition(TMainForm& form)
     addTab(new JournalTab(s, *m_journal, *m_journalState, *m_photos));
     addTab(new InhabitantsTab(s, d.inhabitants(), *m_inhabitants, *m_photos, *shell));
     addTab(new PhotoAlbumTab(s));
-    addTab(new NotesTab(s));
+    addTab(new NotesTab(s, *m_notes, *shell));
 }
 
 Composition::~Composition() = default;

@@ -9,6 +9,7 @@ class Journal;
 class JournalState;
 class MainDataSets;
 class Measurements;
+class Notes;
 class QAction;
 class QString;
 class ShellOpen;
@@ -39,6 +40,7 @@ public:
     Measurements& measurements() { return *m_measurements; }
     PhotoContext& photos() { return *m_photos; }
     Inhabitants& inhabitants() { return *m_inhabitants; }
+    Notes& notes() { return *m_notes; }
 
     // Shows the journal of an inhabitant, for the inhabitants tab's journal
     // button; returns when the journal's window closes.
@@ -56,6 +58,7 @@ private:
     std::unique_ptr<JournalState> m_journalState;
     std::unique_ptr<PhotoContext> m_photos;
     std::unique_ptr<Inhabitants> m_inhabitants;
+    std::unique_ptr<Notes> m_notes;
     std::unique_ptr<ShellOpen> m_desktopShell;
     std::vector<Component*> m_tabs;
     std::vector<Component*> m_windows;
