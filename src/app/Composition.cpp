@@ -92,7 +92,10 @@ void Composition::createWindows()
     addWindow(new TStopWatchForm(s, owner), menu.N29, Opening::Modeless);
     m_inhabitantJournal = addWindow(new THydrobiontJournalForm(s, m_form.database(), *m_photos, owner));
     addWindow(new TAboutBox(s, owner), menu.N3);
-    addWindow(new TSetupForm(s, owner), menu.N4);
+    AppServices& app = m_form.services();
+    TSetupForm::PhotosFolder photosFolder{[owner] { return owner->photosFolder(); },
+                                          [owner](const QString& folder) { owner->setPhotosFolder(folder); }};
+    addWindow(new TSetupForm(s, app.settings, app.startWithSystem, photosFolder, owner), menu.N4);
     addWindow(new TVersionForm(s, owner));
     // The inhabitants tab's journal button opens the journal of the selected inhabitant.
     m_inhabitants->setJournalOpener([this](int id, const QString& latinName, const QString& tradeName) {
