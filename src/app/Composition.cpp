@@ -120,10 +120,15 @@ template <class T> T* Composition::addWindow(T* window, QAction* opener, Opening
     m_windows.push_back(window);
     if (opener) {
         QObject::connect(opener, &QAction::triggered, &m_form, m_form.guard().slot([window, opening] {
-            if (opening == Opening::Modal)
+            if (opening == Opening::Modal) {
                 window->exec();
-            else
+            } else if (window->isVisible()) {
+                // Opened again while open, it comes to the front.
+                window->raise();
+                window->activateWindow();
+            } else {
                 window->show();
+            }
         }));
     }
     return window;
