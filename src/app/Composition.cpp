@@ -3,6 +3,7 @@
 #include "app/AppServices.h"
 #include "app/MainDataSets.h"
 #include "app/MainMenu.h"
+#include "app/Pictures.h"
 #include "app/TMainForm.h"
 #include "app/TSetupForm.h"
 #include "controls/DesktopShellOpen.h"
@@ -29,6 +30,9 @@
 #include "reminders/RemindersTab.h"
 #include "reminders/TPerRemForm.h"
 #include "reminders/TRazRemForm.h"
+#include "utilities/HttpVersionSource.h"
+#include "utilities/NewVersionCheck.h"
+#include "utilities/ProgramVersion.h"
 #include "utilities/TAboutBox.h"
 #include "utilities/TStopWatchForm.h"
 #include "utilities/TVersionForm.h"
@@ -53,16 +57,16 @@ Composition::Composition(TMainForm& form)
                                                            },
                                                            form.NoImageImage, form.WrongWayImage});
     m_inhabitants = std::make_unique<Inhabitants>(db, d.inhabitants(), d.TempQuery);
-    ShellOpen* shell = form.services().shellOpen;
-    if (!shell) {
+    m_shell = form.services().shellOpen;
+    if (!m_shell) {
         m_desktopShell = std::make_unique<DesktopShellOpen>();
-        shell = m_desktopShell.get();
+        m_shell = m_desktopShell.get();
     }
 
     addTab(new ParametersTab(s, d.parameters(), *m_measurements, *m_journalState));
     addTab(new RemindersTab(s, d.reminders()));
     addTab(new JournalTab(s, *m_journal, *m_journalState, *m_photos));
-    addTab(new InhabitantsTab(s, d.inhabitants(), *m_inhabitants, *m_photos, *shell));
+    addTab(new InhabitantsTab(s, d.inhabitants(), *m_inhabitants, *m_photos, *m_shell));
     addTab(new PhotoAlbumTab(s));
     addTab(new NotesTab(s));
 }
@@ -91,12 +95,21 @@ void Composition::createWindows()
     addWindow(new TPerRemForm(s, owner));
     addWindow(new TStopWatchForm(s, owner), menu.N29, Opening::Modeless);
     m_inhabitantJournal = addWindow(new THydrobiontJournalForm(s, m_form.database(), *m_photos, owner));
-    addWindow(new TAboutBox(s, owner), menu.N3);
+    addWindow(new TAboutBox(s, *m_shell, Pictures::programIcon(), owner), menu.N3);
     AppServices& app = m_form.services();
     TSetupForm::PhotosFolder photosFolder{[owner] { return owner->photosFolder(); },
                                           [owner](const QString& folder) { owner->setPhotosFolder(folder); }};
     addWindow(new TSetupForm(s, app.settings, app.startWithSystem, photosFolder, owner), menu.N4);
-    addWindow(new TVersionForm(s, owner));
+    auto* versionForm = addWindow(new TVersionForm(s, *m_shell, owner));
+
+    VersionSource* source = app.versionSource;
+    if (!source) {
+        m_httpVersionSource = std::make_unique<HttpVersionSource>();
+        source = m_httpVersionSource.get();
+    }
+    m_versionCheck = std::make_unique<NewVersionCheck>(
+        *source, app.settings, runningVersion(),
+        [versionForm, &s](const QString& published) { s.guard.run([&] { versionForm->showPublished(published); }); });
     // The inhabitants tab's journal button opens the journal of the selected inhabitant.
     m_inhabitants->setJournalOpener([this](int id, const QString& latinName, const QString& tradeName) {
         openInhabitantJournal(id, latinName, tradeName);

@@ -9,12 +9,14 @@ class Journal;
 class JournalState;
 class MainDataSets;
 class Measurements;
+class NewVersionCheck;
 class QAction;
 class QString;
 class ShellOpen;
 class THydrobiontJournalForm;
 class TMainForm;
 class TShowPhotoForm;
+class VersionSource;
 struct PhotoContext;
 
 // The program's pieces, built in one place in the order the program makes
@@ -39,6 +41,7 @@ public:
     Measurements& measurements() { return *m_measurements; }
     PhotoContext& photos() { return *m_photos; }
     Inhabitants& inhabitants() { return *m_inhabitants; }
+    NewVersionCheck& versionCheck() { return *m_versionCheck; }
 
     // Shows the journal of an inhabitant, for the inhabitants tab's journal
     // button; returns when the journal's window closes.
@@ -57,6 +60,10 @@ private:
     std::unique_ptr<PhotoContext> m_photos;
     std::unique_ptr<Inhabitants> m_inhabitants;
     std::unique_ptr<ShellOpen> m_desktopShell;
+    ShellOpen* m_shell = nullptr;
+    // The source outlives the check, which it may still answer.
+    std::unique_ptr<VersionSource> m_httpVersionSource;
+    std::unique_ptr<NewVersionCheck> m_versionCheck;
     std::vector<Component*> m_tabs;
     std::vector<Component*> m_windows;
     TShowPhotoForm* m_viewer = nullptr;
