@@ -9,6 +9,7 @@ class Prompter;
 class SettingsStore;
 class ShellOpen;
 class StartWithSystem;
+class VersionSource;
 
 // What the main window is given rather than reaching for globals.
 struct AppServices {
@@ -27,4 +28,6 @@ struct AppServices {
     QString instanceFolder{};
     // The system's open operation for web and mail addresses; none for the desktop's own.
     ShellOpen* shellOpen = nullptr;
+    // Where the published version is read; none for the product site over HTTP.
+    VersionSource* versionSource = nullptr;
 };

@@ -9,6 +9,7 @@ class Journal;
 class JournalState;
 class MainDataSets;
 class Measurements;
+class NewVersionCheck;
 class Notes;
 class QAction;
 class QString;
@@ -16,6 +17,7 @@ class ShellOpen;
 class THydrobiontJournalForm;
 class TMainForm;
 class TShowPhotoForm;
+class VersionSource;
 struct PhotoContext;
 
 // The program's pieces, built in one place in the order the program makes
@@ -41,6 +43,7 @@ public:
     PhotoContext& photos() { return *m_photos; }
     Inhabitants& inhabitants() { return *m_inhabitants; }
     Notes& notes() { return *m_notes; }
+    NewVersionCheck& versionCheck() { return *m_versionCheck; }
 
     // Shows the journal of an inhabitant, for the inhabitants tab's journal
     // button; returns when the journal's window closes.
@@ -60,6 +63,10 @@ private:
     std::unique_ptr<Inhabitants> m_inhabitants;
     std::unique_ptr<Notes> m_notes;
     std::unique_ptr<ShellOpen> m_desktopShell;
+    ShellOpen* m_shell = nullptr;
+    // The source outlives the check, which it may still answer.
+    std::unique_ptr<VersionSource> m_httpVersionSource;
+    std::unique_ptr<NewVersionCheck> m_versionCheck;
     std::vector<Component*> m_tabs;
     std::vector<Component*> m_windows;
     TShowPhotoForm* m_viewer = nullptr;

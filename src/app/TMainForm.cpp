@@ -15,6 +15,7 @@
 #include "photos/PictureQueue.h"
 #include "services/Clock.h"
 #include "services/SettingsStore.h"
+#include "utilities/NewVersionCheck.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -293,12 +294,22 @@ void TMainForm::Timer1Timer() {}
 
 void TMainForm::Timer2Timer() {}
 
-void TMainForm::VersionTimerTimer() {}
+void TMainForm::VersionTimerTimer()
+{
+    CheckNewVersions();
+}
+
+void TMainForm::CheckNewVersions()
+{
+    m_composition->versionCheck().CheckNewVersions();
+}
 
 void TMainForm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    FormShow();
+    // The system restoring a minimised window is no new showing.
+    if (!event->spontaneous())
+        FormShow();
 }
 
 void TMainForm::FormShow()
@@ -308,7 +319,8 @@ void TMainForm::FormShow()
         // An error ends the first showing at its step; the window still shows.
         m_guard.run([this] { firstShowing(); });
     }
-    // Every showing: the new-version check runs here once it exists.
+    // Every showing, also each restore from the tray.
+    m_guard.run([this] { CheckNewVersions(); });
 }
 
 void TMainForm::eachComponent(FirstShowingStep step)

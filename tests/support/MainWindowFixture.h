@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeStartWithSystem.h"
+#include "FakeVersionSource.h"
 #include "FreshDatabase.h"
 #include "RecordingShellOpen.h"
 #include "ScriptedPrompter.h"
@@ -16,7 +17,7 @@
 
 // Everything a main window needs, in temporary folders: a fresh database, a
 // settings file of its own, a test clock and a scripted prompter. No splash,
-// and no address is opened for real.
+// no address is opened for real and no version is read from the network.
 class MainWindowFixture {
 public:
     MainWindowFixture();
@@ -38,6 +39,7 @@ public:
     TestClock clock;
     ScriptedPrompter prompter;
     RecordingShellOpen shellOpen;
+    FakeVersionSource versionSource;
     AppServices services;
 
 private:
