@@ -20,6 +20,7 @@
 #include "parameters/ParameterDataSets.h"
 #include "parameters/ParametersTab.h"
 #include "parameters/TWatterParametersForm.h"
+#include "photos/PhotoAlbum.h"
 #include "photos/PhotoAlbumTab.h"
 #include "photos/PhotoContext.h"
 #include "photos/TShowPhotoForm.h"
@@ -51,6 +52,8 @@ Composition::Composition(TMainForm& form)
                                                            },
                                                            form.NoImageImage, form.WrongWayImage});
     m_inhabitants = std::make_unique<Inhabitants>(db, d.inhabitants(), d.TempQuery);
+    // Before the album tab: the photo list follows the sections first.
+    m_album = std::make_unique<PhotoAlbum>(db, d.album(), d.TempQuery);
     ShellOpen* shell = form.services().shellOpen;
     if (!shell) {
         m_desktopShell = std::make_unique<DesktopShellOpen>();
@@ -61,7 +64,7 @@ Composition::Composition(TMainForm& form)
     addTab(new RemindersTab(s, d.reminders()));
     addTab(new JournalTab(s, *m_journal, *m_journalState, *m_photos));
     addTab(new InhabitantsTab(s, d.inhabitants(), *m_inhabitants, *m_photos, *shell));
-    addTab(new PhotoAlbumTab(s));
+    addTab(new PhotoAlbumTab(s, d.album(), *m_album, *m_photos));
     addTab(new NotesTab(s));
 }
 

@@ -9,6 +9,7 @@ class Journal;
 class JournalState;
 class MainDataSets;
 class Measurements;
+class PhotoAlbum;
 class QAction;
 class ShellOpen;
 class TMainForm;
@@ -37,6 +38,7 @@ public:
     Measurements& measurements() { return *m_measurements; }
     PhotoContext& photos() { return *m_photos; }
     Inhabitants& inhabitants() { return *m_inhabitants; }
+    PhotoAlbum& album() { return *m_album; }
 
 private:
     enum class Opening { Modal, Modeless };
@@ -50,6 +52,7 @@ private:
     std::unique_ptr<JournalState> m_journalState;
     std::unique_ptr<PhotoContext> m_photos;
     std::unique_ptr<Inhabitants> m_inhabitants;
+    std::unique_ptr<PhotoAlbum> m_album;
     std::unique_ptr<ShellOpen> m_desktopShell;
     std::vector<Component*> m_tabs;
     std::vector<Component*> m_windows;
