@@ -8,6 +8,7 @@
 #include "controls/DesktopShellOpen.h"
 #include "controls/HandlerGuard.h"
 #include "inhabitants/Inhabitants.h"
+#include "inhabitants/InhabitantDataSets.h"
 #include "inhabitants/InhabitantsTab.h"
 #include "inhabitants/TEditReferenceForm.h"
 #include "journal/Journal.h"
@@ -20,6 +21,7 @@
 #include "parameters/ParameterDataSets.h"
 #include "parameters/ParametersTab.h"
 #include "parameters/TWatterParametersForm.h"
+#include "photos/AlbumDataSets.h"
 #include "photos/PhotoAlbum.h"
 #include "photos/PhotoAlbumTab.h"
 #include "photos/PhotoContext.h"
@@ -76,18 +78,35 @@ void Composition::createWindows()
     MainMenu& menu = *m_form.menu();
     TMainForm* owner = &m_form;
     addWindow(new TWatterParametersForm(s, m_form.database(), m_data->parameters().MeasuresTypeQuery, owner), menu.N9);
-    addWindow(new TEditReferenceForm(s, owner), menu.N5);
+    InhabitantDataSets& inhabitants = m_data->inhabitants();
+    AlbumDataSets& album = m_data->album();
+    addWindow(new TEditReferenceForm(s, m_form.database(),
+                                     {{1, &inhabitants.CatQuery},
+                                      {1, &inhabitants.CatEditQuery},
+                                      {2, &inhabitants.StatusQuery},
+                                      {2, &inhabitants.StatusEditQuery},
+                                      {4, &album.PhotoAlbumCategoryQuery},
+                                      {4, &album.DBISAMTable1}},
+                                     owner),
+              menu.N5);
     addWindow(new TRazRemForm(s, owner));
     m_viewer = addWindow(new TShowPhotoForm(s, m_form.pictures(), owner));
     addWindow(new TPerRemForm(s, owner));
     addWindow(new TStopWatchForm(s, owner), menu.N29, Opening::Modeless);
-    auto* inhabitantJournal = addWindow(new THydrobiontJournalForm(s, owner));
+    m_inhabitantJournal = addWindow(new THydrobiontJournalForm(s, m_form.database(), *m_photos, owner));
     addWindow(new TAboutBox(s, owner), menu.N3);
     addWindow(new TSetupForm(s, owner), menu.N4);
     addWindow(new TVersionForm(s, owner));
     // The inhabitants tab's journal button opens the journal of the selected inhabitant.
-    m_inhabitants->setJournalOpener(
-        [inhabitantJournal](int, const QString&, const QString&) { inhabitantJournal->exec(); });
+    m_inhabitants->setJournalOpener([this](int id, const QString& latinName, const QString& tradeName) {
+        openInhabitantJournal(id, latinName, tradeName);
+    });
+}
+
+void Composition::openInhabitantJournal(int inhabitantId, const QString& latinName, const QString& tradeName)
+{
+    if (m_inhabitantJournal)
+        m_inhabitantJournal->ShowJournalOf(inhabitantId, latinName, tradeName);
 }
 
 template <class T> T* Composition::addTab(T* tab)

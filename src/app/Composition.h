@@ -11,7 +11,9 @@ class MainDataSets;
 class Measurements;
 class PhotoAlbum;
 class QAction;
+class QString;
 class ShellOpen;
+class THydrobiontJournalForm;
 class TMainForm;
 class TShowPhotoForm;
 struct PhotoContext;
@@ -40,6 +42,10 @@ public:
     Inhabitants& inhabitants() { return *m_inhabitants; }
     PhotoAlbum& album() { return *m_album; }
 
+    // Shows the journal of an inhabitant, for the inhabitants tab's journal
+    // button; returns when the journal's window closes.
+    void openInhabitantJournal(int inhabitantId, const QString& latinName, const QString& tradeName);
+
 private:
     enum class Opening { Modal, Modeless };
     template <class T> T* addTab(T* tab);
@@ -57,4 +63,5 @@ private:
     std::vector<Component*> m_tabs;
     std::vector<Component*> m_windows;
     TShowPhotoForm* m_viewer = nullptr;
+    THydrobiontJournalForm* m_inhabitantJournal = nullptr;
 };

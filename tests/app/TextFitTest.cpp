@@ -6,9 +6,11 @@
 #include "controls/MomentEntry.h"
 #include "data/DataSet.h"
 #include "inhabitants/InhabitantsTab.h"
+#include "inhabitants/TEditReferenceForm.h"
 #include "journal/Journal.h"
 #include "journal/JournalDataSets.h"
 #include "journal/JournalTab.h"
+#include "journal/THydrobiontJournalForm.h"
 #include "parameters/Measurements.h"
 #include "parameters/ParametersTab.h"
 #include "parameters/TWatterParametersForm.h"
@@ -211,6 +213,30 @@ private Q_SLOTS:
         QApplication::sendPostedEvents();
         cut << cutTexts(definitions);
         definitions->hide();
+
+        TEditReferenceForm* dictionaries = form.component<TEditReferenceForm>();
+        dictionaries->show();
+        QApplication::sendPostedEvents();
+        cut << cutTexts(dictionaries) << cutEntries(dictionaries->DBISAMDBGrid4)
+            << cutEntries(dictionaries->DBISAMDBGrid1);
+        dictionaries->hide();
+
+        // At its first size and at its least, with the clock and with the pickers.
+        THydrobiontJournalForm* inhabitantJournal = form.component<THydrobiontJournalForm>();
+        QVERIFY(inhabitantJournal->prepare(1, QStringLiteral("Betta splendens"), QStringLiteral("Петушок")));
+        for (int hour : {23, 20})
+            inhabitantJournal->journal().AddJournalEntry(
+                DateTime::fromDateAndTime(QDate(2026, 12, 28 - hour % 7), QTime(hour, 58, 48)), QString());
+        inhabitantJournal->show();
+        for (const QSize& size : {inhabitantJournal->size(), inhabitantJournal->minimumSize()}) {
+            inhabitantJournal->resize(size);
+            for (int now = 0; now < 2; ++now) {
+                inhabitantJournal->moment->nowBox()->click();
+                QApplication::sendPostedEvents();
+                cut << cutTexts(inhabitantJournal) << cutEntries(inhabitantJournal->DBISAMDBGrid10);
+            }
+        }
+        inhabitantJournal->hide();
 
         cut.removeDuplicates();
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
