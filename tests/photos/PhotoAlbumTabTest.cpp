@@ -442,6 +442,42 @@ private Q_SLOTS:
         QVERIFY(f->prompter.messages.isEmpty() && f->prompter.errors.isEmpty());
     }
 
+    // A stored reference no picture can come of, as damaged data or another
+    // program may leave it: the photo looks like no photo, and the rest of
+    // the record is still shown.
+    void hostileReference_showsTheNoPictureImage_data()
+    {
+        QTest::addColumn<QString>("reference");
+        QTest::newRow("the program's database") << QStringLiteral("<the database>");
+        QTest::newRow("a folder") << QDir::tempPath();
+        QTest::newRow("a device") << QStringLiteral("/dev/zero");
+        QTest::newRow("up and out of the folder") << QStringLiteral("../../../../../../../../etc/passwd");
+        QTest::newRow("control characters") << QStringLiteral("a\nb\tc\x01\x7f.jpg");
+        QTest::newRow("longer than its column") << QStringLiteral("x").repeated(5000) + QStringLiteral(".jpg");
+        QTest::newRow("markup") << QStringLiteral("<img src=\"reef.jpg\">");
+    }
+    void hostileReference_showsTheNoPictureImage()
+    {
+        QFETCH(QString, reference);
+        if (reference == QLatin1String("<the database>"))
+            reference = f->database.path();
+        writePicture(folder() + QStringLiteral("reef.jpg"), Qt::red);
+        QString quoted = reference;
+        quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
+        f->database.exec(QStringLiteral("UPDATE PHOTOALBUM SET PHOTOFILE='%1' WHERE ID=1").arg(quoted));
+        photos->close();
+        photos->open();
+        photos->locate(1);
+        waitForPictures();
+        QCOMPARE(tab->Image2->image(), form().NoImageImage);
+        QCOMPARE(tab->Edit7->text(), QStringLiteral("Риф весной"));
+        QVERIFY(f->prompter.messages.isEmpty() && f->prompter.errors.isEmpty());
+        photos->locate(2);
+        photos->locate(1); // and again, from whatever was kept of it
+        waitForPictures();
+        QCOMPARE(tab->Image2->image(), form().NoImageImage);
+    }
+
     void photo_showsAndFollowsTheCurrentRow()
     {
         writePicture(folder() + QStringLiteral("reef.jpg"), Qt::red);
