@@ -25,6 +25,7 @@
 #include "parameters/ParametersTab.h"
 #include "parameters/TWatterParametersForm.h"
 #include "photos/AlbumDataSets.h"
+#include "photos/PhotoAlbum.h"
 #include "photos/PhotoAlbumTab.h"
 #include "photos/PhotoContext.h"
 #include "photos/TShowPhotoForm.h"
@@ -59,6 +60,8 @@ Composition::Composition(TMainForm& form)
                                                            },
                                                            form.NoImageImage, form.WrongWayImage});
     m_inhabitants = std::make_unique<Inhabitants>(db, d.inhabitants(), d.TempQuery);
+    // Before the album tab: the photo list follows the sections first.
+    m_album = std::make_unique<PhotoAlbum>(db, d.album(), d.TempQuery);
     m_notes = std::make_unique<Notes>(db, d.notes().MemosTable, d.TempQuery);
     m_shell = form.services().shellOpen;
     if (!m_shell) {
@@ -70,7 +73,7 @@ Composition::Composition(TMainForm& form)
     addTab(new RemindersTab(s, d.reminders()));
     addTab(new JournalTab(s, *m_journal, *m_journalState, *m_photos));
     addTab(new InhabitantsTab(s, d.inhabitants(), *m_inhabitants, *m_photos, *m_shell));
-    addTab(new PhotoAlbumTab(s));
+    addTab(new PhotoAlbumTab(s, d.album(), *m_album, *m_photos));
     addTab(new NotesTab(s, *m_notes, *m_shell));
 }
 

@@ -11,6 +11,7 @@ class MainDataSets;
 class Measurements;
 class NewVersionCheck;
 class Notes;
+class PhotoAlbum;
 class QAction;
 class QString;
 class ShellOpen;
@@ -44,6 +45,7 @@ public:
     Inhabitants& inhabitants() { return *m_inhabitants; }
     Notes& notes() { return *m_notes; }
     NewVersionCheck& versionCheck() { return *m_versionCheck; }
+    PhotoAlbum& album() { return *m_album; }
 
     // Shows the journal of an inhabitant, for the inhabitants tab's journal
     // button; returns when the journal's window closes.
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<PhotoContext> m_photos;
     std::unique_ptr<Inhabitants> m_inhabitants;
     std::unique_ptr<Notes> m_notes;
+    std::unique_ptr<PhotoAlbum> m_album;
     std::unique_ptr<ShellOpen> m_desktopShell;
     ShellOpen* m_shell = nullptr;
     // The source outlives the check, which it may still answer.

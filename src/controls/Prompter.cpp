@@ -9,22 +9,35 @@ QWidget* owner()
 {
     return QApplication::activeWindow();
 }
+
+// The texts shown are built of what users typed (a photo's or a note's name),
+// so they are shown as typed: Qt would take one that starts like a tag for
+// markup, hiding or drawing whatever the markup says.
+QMessageBox::StandardButton showBox(QMessageBox::Icon icon, const QString& title, const QString& text,
+                                    QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
+{
+    QMessageBox box(icon, title, text, buttons, owner());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(defaultButton);
+    return QMessageBox::StandardButton(box.exec());
+}
 } // namespace
 
 bool DialogPrompter::askYesNo(const QString& text)
 {
-    return QMessageBox::question(owner(), m_title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+    return showBox(QMessageBox::Question, m_title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
            QMessageBox::Yes;
 }
 
 void DialogPrompter::showMessage(const QString& text)
 {
-    QMessageBox::information(owner(), m_title, text);
+    showBox(QMessageBox::Information, m_title, text, QMessageBox::Ok);
 }
 
 void DialogPrompter::showError(const QString& text)
 {
-    QMessageBox::critical(owner(), m_title, text);
+    showBox(QMessageBox::Critical, m_title, text, QMessageBox::Ok);
 }
 
 void DialogPrompter::prepare(QFileDialog& dialog)

@@ -12,6 +12,16 @@ inline constexpr char PhotoalbumQuery[] =
 inline constexpr char SectionTable[] = "REFERENCE";
 inline constexpr char SectionFilter[] = "REF_DIC=4";
 
+// The writes of the photo editor.
+inline constexpr char PhotoalbumTable[] = "PHOTOALBUM";
+inline constexpr char AddPhotoalbumQuery[] =
+    "INSERT INTO PHOTOALBUM (ID, REF_REFERENCE, PHOTOFILE, PHOTONAME, PHOTODATE, MEMORIES) VALUES  (:ID, "
+    ":REF_REFERENCE, :PHOTOFILE, :PHOTONAME, :PHOTODATE, :MEMORIES)";
+inline constexpr char UpdatePhotoalbumQuery[] =
+    "UPDATE PHOTOALBUM SET REF_REFERENCE=:REF_REFERENCE, PHOTOFILE=:PHOTOFILE, PHOTONAME=:PHOTONAME, "
+    "PHOTODATE=:PHOTODATE, MEMORIES=:MEMORIES WHERE ID=:ID";
+inline constexpr char DeletePhotoalbumQuery[] = "DELETE FROM PHOTOALBUM WHERE ID=:ID";
+
 // Every text above as the program runs it, for checks that walk them all.
 inline QList<NamedSql> allTexts()
 {
@@ -19,6 +29,9 @@ inline QList<NamedSql> allTexts()
         {"PhotoAlbumCategoryQuery", PhotoAlbumCategoryQuery},
         {"PhotoalbumQuery", PhotoalbumQuery},
         {"DBISAMTable1", RuntimeSql::wholeTable(QString::fromUtf8(SectionTable), QString::fromUtf8(SectionFilter))},
+        {"AddPhotoalbumQuery", AddPhotoalbumQuery},
+        {"UpdatePhotoalbumQuery", UpdatePhotoalbumQuery},
+        {"DeletePhotoalbumQuery", DeletePhotoalbumQuery},
     };
 }
 } // namespace PhotoSql

@@ -1,6 +1,7 @@
 #include "photos/PictureLoader.h"
 
 #include "data/OpenDatabaseFile.h"
+#include "photos/ExifOrientation.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -239,6 +240,10 @@ QImage loadJpeg(const QByteArray& bytes, const QSize& target, QString* error, co
     const QSize source(int(d.cinfo.image_width), int(d.cinfo.image_height));
     if (!PictureLoader::withinCaps(source))
         return fail(error, QStringLiteral("picture too large: %1").arg(sizeText(source)));
+    // The picture is decoded as stored and turned upright last, so the box it
+    // must fit is turned the other way for everything before.
+    const int orientation = ExifOrientation::ofJpeg(data, bytes.size());
+    const QSize box = target.isValid() ? ExifOrientation::turned(target, orientation) : target;
 
     const bool cmyk = d.cinfo.jpeg_color_space == JCS_CMYK || d.cinfo.jpeg_color_space == JCS_YCCK;
     QImage::Format format = QImage::Format_RGB32;
@@ -254,19 +259,20 @@ QImage loadJpeg(const QByteArray& bytes, const QSize& target, QString* error, co
         format = QImage::Format_RGB888;
 #endif
     }
-    d.cinfo.scale_num = unsigned(PictureLoader::jpegScaleEighths(source, target));
+    d.cinfo.scale_num = unsigned(PictureLoader::jpegScaleEighths(source, box));
     d.cinfo.scale_denom = 8;
     if (!computeOutputSize(d))
         return fail(error, QString::fromLocal8Bit(d.errors.message));
 
     // Everything showing the picture takes, counted before any of it is
-    // allocated: the file, libjpeg's memory, the decoded image and the copy
-    // scaled to the box.
+    // allocated: the file, libjpeg's memory, the decoded image, the copy
+    // scaled to the box and the one turned upright.
     const QSize output(int(d.cinfo.output_width), int(d.cinfo.output_height));
-    const QSize fitted = PictureLoader::fittedSize(source, target);
+    const QSize fitted = PictureLoader::fittedSize(source, box);
     const bool severalScans = d.cinfo.progressive_mode || d.cinfo.comps_in_scan < d.cinfo.num_components;
     const qint64 decoder = (severalScans ? coefficientBytes(d.cinfo) : 0) + rowBufferBytes(d.cinfo);
-    const qint64 images = pixels(output) * 4 + (fitted != output ? pixels(fitted) * 4 : 0);
+    const qint64 images = pixels(output) * 4 + (fitted != output ? pixels(fitted) * 4 : 0) +
+                          (orientation != ExifOrientation::Upright ? pixels(fitted) * 4 : 0);
     const qint64 total = bytes.size() + decoder + images;
     if (total > PictureLoader::MaxMemory)
         return tooMuchMemory(error, source);
@@ -280,7 +286,10 @@ QImage loadJpeg(const QByteArray& bytes, const QSize& target, QString* error, co
         return fail(error, QString::fromLocal8Bit(d.errors.message));
     if (cmyk)
         convertInvertedCmyk(image);
-    return shrinkToFit(image, source, target);
+    const QImage upright = ExifOrientation::applied(shrinkToFit(image, source, box), orientation);
+    if (upright.isNull())
+        return fail(error, QStringLiteral("not enough memory for %1").arg(sizeText(fitted)));
+    return upright;
 }
 
 // The formats QImage::scaled smooths without first converting a copy of the

@@ -11,7 +11,8 @@
 // preview and the full-size viewer load through here. JPEG files go straight
 // to libjpeg-turbo and are decoded at the smallest DCT scale that still covers
 // the box, so a camera photo is never decoded whole for a thumbnail; other
-// formats go through Qt's readers. Nothing here prints, exits or throws.
+// formats go through Qt's readers. A JPEG photo comes upright, as its
+// orientation tag says it is to be seen. Nothing here prints, exits or throws.
 //
 // A picture file is input from anywhere (a download, a card, a sync tool), so
 // what one file may cost is bounded: its size, the memory of showing it and,

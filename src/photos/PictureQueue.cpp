@@ -9,8 +9,9 @@
 
 PictureQueue::PictureQueue(QObject* parent)
     : PictureQueue(
-          [](const QString& path, const QSize& box, const std::atomic<bool>& cancelled) {
-              return PictureLoader::load(path, box, nullptr, &cancelled);
+          // Runs on the worker, once the cache is in place.
+          [this](const QString& path, const QSize& box, const std::atomic<bool>& cancelled) {
+              return m_cache.load(path, box, [&] { return PictureLoader::load(path, box, nullptr, &cancelled); });
           },
           parent)
 {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "photos/PreviewCache.h"
+
 #include <QHash>
 #include <QImage>
 #include <QObject>
@@ -33,7 +35,8 @@ public:
     using Decoder = std::function<QImage(const QString& path, const QSize& box, const std::atomic<bool>& cancelled)>;
     using Done = std::function<void(const QImage& picture)>;
 
-    // Decodes with PictureLoader.
+    // Decodes with PictureLoader, keeping what it decodes in the queue's
+    // preview cache, so a picture asked for again is not decoded again.
     explicit PictureQueue(QObject* parent = nullptr);
     explicit PictureQueue(Decoder decoder, QObject* parent = nullptr);
     // Stops a running JPEG decode and waits for the worker to end.
@@ -44,6 +47,9 @@ public:
     void request(QObject* requester, const QString& path, const QSize& box, Done done);
     // Forgets what requester asked for: nothing comes back for it.
     void cancel(QObject* requester);
+
+    // The pictures decoded recently (only the PictureLoader queue fills it).
+    PreviewCache& previewCache() { return m_cache; }
 
     // Nothing queued, decoding or on its way back.
     bool isIdle() const { return m_outstanding == 0; }
@@ -73,6 +79,7 @@ private:
     void supersede(const QObject* place);
 
     Decoder m_decoder;
+    PreviewCache m_cache;
 
     // Shared with the worker, under m_mutex.
     std::mutex m_mutex;

@@ -198,11 +198,6 @@ QList<NamedSql> textsToCome()
         {"InsertPerRemDoneQuery",
          lines({"INSERT INTO PERREMDONE", "(ID, REMINDER, JOURNALRECORD,REMINDEDATE, DAYS, HOURS)", "VALUES",
                 "(:ID, :REMINDER, :JOURNALRECORD , :REMINDEDATE, :DAYS, :HOURS)"})},
-        {"AddPhotoalbumQuery", "INSERT INTO PHOTOALBUM (ID, REF_REFERENCE, PHOTOFILE, PHOTONAME, PHOTODATE, MEMORIES)"
-                               " VALUES  (:ID, :REF_REFERENCE, :PHOTOFILE, :PHOTONAME, :PHOTODATE, :MEMORIES)"},
-        {"UpdatePhotoalbumQuery", "UPDATE PHOTOALBUM SET REF_REFERENCE=:REF_REFERENCE, PHOTOFILE=:PHOTOFILE,"
-                                  " PHOTONAME=:PHOTONAME, PHOTODATE=:PHOTODATE, MEMORIES=:MEMORIES WHERE ID=:ID"},
-        {"DeletePhotoalbumQuery", "DELETE FROM PHOTOALBUM WHERE ID=:ID"},
         // Built at run time, with sample identifiers.
     };
 }

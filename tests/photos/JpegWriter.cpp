@@ -85,6 +85,58 @@ QByteArray JpegWriter::encodeInvertedCmyk(const QSize& size, const QList<quint32
     return compress(size.width(), size.height(), 4, JCS_CMYK, Options{}, samples);
 }
 
+QByteArray JpegWriter::withSegment(const QByteArray& jpeg, uchar marker, const QByteArray& payload)
+{
+    const int length = int(payload.size()) + 2;
+    QByteArray segment;
+    segment.append(char(0xFF)).append(char(marker)).append(char(length >> 8)).append(char(length & 0xFF));
+    segment.append(payload);
+    return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
+QByteArray JpegWriter::exifPayload(const ExifEntry& entry, bool littleEndian)
+{
+    QByteArray tiff;
+    const auto put16 = [&tiff, littleEndian](quint32 v) {
+        if (littleEndian)
+            tiff.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF));
+        else
+            tiff.append(char((v >> 8) & 0xFF)).append(char(v & 0xFF));
+    };
+    const auto put32 = [&](quint32 v) {
+        if (littleEndian) {
+            put16(v & 0xFFFF);
+            put16(v >> 16);
+        } else {
+            put16(v >> 16);
+            put16(v & 0xFFFF);
+        }
+    };
+    tiff.append(littleEndian ? "II" : "MM");
+    put16(42);
+    put32(8); // the first directory right after the header
+    put16(1);
+    put16(entry.tag);
+    put16(entry.type);
+    put32(entry.count);
+    // A short value sits in the first two bytes of the value field.
+    if (entry.type == 3) {
+        put16(entry.value);
+        put16(0);
+    } else {
+        put32(entry.value);
+    }
+    put32(0); // no further directory
+    return QByteArray("Exif\0\0", 6) + tiff;
+}
+
+QByteArray JpegWriter::withOrientation(const QByteArray& jpeg, int orientation, bool littleEndian)
+{
+    ExifEntry entry;
+    entry.value = quint32(orientation);
+    return withSegment(jpeg, 0xE1, exifPayload(entry, littleEndian));
+}
+
 int JpegWriter::scanCount(const QByteArray& jpeg)
 {
     // Walks the marker segments up to each scan and skips its entropy-coded data

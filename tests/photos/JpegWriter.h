@@ -23,6 +23,21 @@ public:
     // A CMYK file with an Adobe marker; the four bytes of each pixel are the
     // inverted C, M, Y, K values Photoshop writes.
     static QByteArray encodeInvertedCmyk(const QSize& size, const QList<quint32>& pixelsRowByRow);
+    // The file with a segment inserted right after its start: marker (0xE1
+    // for APP1) and payload, the length written as the payload's plus two.
+    static QByteArray withSegment(const QByteArray& jpeg, uchar marker, const QByteArray& payload);
+    // The Exif payload of an APP1 segment whose first directory holds one
+    // entry, in either byte order: by default the orientation tag as a short.
+    struct ExifEntry {
+        quint16 tag = 0x0112;
+        quint16 type = 3;
+        quint32 count = 1;
+        quint32 value = 1;
+    };
+    static QByteArray exifPayload(const ExifEntry& entry, bool littleEndian = false);
+    // A file tagged with an orientation, as cameras and phones write it.
+    static QByteArray withOrientation(const QByteArray& jpeg, int orientation, bool littleEndian = false);
+
     // The number of scans in a JPEG file (start-of-scan markers).
     static int scanCount(const QByteArray& jpeg);
 

@@ -2,6 +2,7 @@
 #include "JpegWriter.h"
 #include "StderrCapture.h"
 
+#include "photos/ExifOrientation.h"
 #include "photos/PictureLoader.h"
 
 #include <QBuffer>
@@ -31,6 +32,30 @@ QImage halves(const QSize& size, const QColor& left = Red, const QColor& right =
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width() / 2; ++x)
             image.setPixel(x, y, left.rgb());
+    return image;
+}
+
+// Four quadrants of four colours, named by letter: red top left, green top
+// right, blue bottom left, yellow bottom right. Where each ends up shows how
+// the picture was turned.
+const QHash<QChar, QColor>& quadrantColours()
+{
+    static const QHash<QChar, QColor> colours{{u'R', QColor(220, 30, 30)},
+                                              {u'G', QColor(30, 200, 30)},
+                                              {u'B', QColor(30, 30, 220)},
+                                              {u'Y', QColor(230, 230, 30)}};
+    return colours;
+}
+
+QImage quadrants(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    const QString stored = QStringLiteral("RGBY");
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const int quadrant = (y < size.height() / 2 ? 0 : 2) + (x < size.width() / 2 ? 0 : 1);
+            image.setPixel(x, y, quadrantColours().value(stored[quadrant]).rgb());
+        }
     return image;
 }
 
@@ -591,6 +616,118 @@ private Q_SLOTS:
         QVERIFY(PictureLoader::load(sparse.fileName(), QSize(100, 100), &error).isNull());
         QVERIFY2(error.contains(QStringLiteral("larger")), qPrintable(error));
         QVERIFY(sparse.remove());
+    }
+
+    // Each orientation a camera or a phone writes: the picture comes upright,
+    // at full size and fitted into a box. The corners read top left, top
+    // right, bottom left, bottom right; odd rows are written little-endian.
+    void orientation_turnsThePictureUpright_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QString>("corners");
+        QTest::newRow("1 as stored") << 1 << "RGBY";
+        QTest::newRow("2 mirrored left to right") << 2 << "GRYB";
+        QTest::newRow("3 turned half round") << 3 << "YBGR";
+        QTest::newRow("4 mirrored top to bottom") << 4 << "BYRG";
+        QTest::newRow("5 mirrored along the main diagonal") << 5 << "RBGY";
+        QTest::newRow("6 a quarter clockwise") << 6 << "BRYG";
+        QTest::newRow("7 mirrored along the other diagonal") << 7 << "YGBR";
+        QTest::newRow("8 a quarter anticlockwise") << 8 << "GYRB";
+    }
+    void orientation_turnsThePictureUpright()
+    {
+        QFETCH(int, orientation);
+        QFETCH(QString, corners);
+        const QSize stored(160, 80);
+        const QByteArray file = JpegWriter::withOrientation(jpeg(quadrants(stored)), orientation, orientation % 2);
+        QCOMPARE(ExifOrientation::ofJpeg(reinterpret_cast<const uchar*>(file.constData()), file.size()), orientation);
+        const QString path = write(QStringLiteral("oriented.jpg"), file);
+        const bool quarter = orientation >= 5;
+        for (const auto& [box, expected] : {std::pair{QSize(), quarter ? QSize(80, 160) : stored},
+                                            std::pair{QSize(40, 40), quarter ? QSize(20, 40) : QSize(40, 20)}}) {
+            QString error;
+            const QImage image = quietLoad(path, box, &error);
+            QVERIFY2(!image.isNull(), qPrintable(error));
+            QCOMPARE(image.size(), expected);
+            const int w = image.width(), h = image.height();
+            const QPoint at[] = {{w / 4, h / 4}, {w * 3 / 4, h / 4}, {w / 4, h * 3 / 4}, {w * 3 / 4, h * 3 / 4}};
+            for (int corner = 0; corner < 4; ++corner) {
+                const QColor seen = image.pixelColor(at[corner]);
+                const QColor wanted = quadrantColours().value(corners[corner]);
+                QVERIFY2(near(seen, wanted, 40), qPrintable(QStringLiteral("corner %1 of %2 x %3: %4, expected %5")
+                                                                .arg(corner)
+                                                                .arg(w)
+                                                                .arg(h)
+                                                                .arg(colourText(seen), colourText(wanted))));
+            }
+        }
+    }
+
+    // The tag is found behind other segments, and the first Exif segment counts.
+    void orientation_foundBehindOtherSegments()
+    {
+        const QByteArray tagged = JpegWriter::withOrientation(jpeg(quadrants(QSize(160, 80))), 6);
+        const QByteArray xmp = JpegWriter::withSegment(tagged, 0xE1, QByteArray("http://ns.adobe.com/xap/1.0/\0<x/>"));
+        const QByteArray later = JpegWriter::withOrientation(JpegWriter::withSegment(tagged, 0xE2, "ICC_PROFILE"), 3);
+        for (const QByteArray& file : {xmp, JpegWriter::withSegment(tagged, 0xE0, QByteArray(300, 'j'))})
+            QCOMPARE(ExifOrientation::ofJpeg(reinterpret_cast<const uchar*>(file.constData()), file.size()), 6);
+        QCOMPARE(ExifOrientation::ofJpeg(reinterpret_cast<const uchar*>(later.constData()), later.size()), 3);
+        QCOMPARE(quietLoad(write(QStringLiteral("xmp.jpg"), xmp), QSize(), nullptr).size(), QSize(80, 160));
+    }
+
+    // A damaged or strange tag refuses nothing: the picture shows as stored.
+    void orientation_damagedTagShowsThePictureAsStored_data()
+    {
+        using Entry = JpegWriter::ExifEntry;
+        QTest::addColumn<uchar>("marker");
+        QTest::addColumn<QByteArray>("payload");
+        const QByteArray six = JpegWriter::exifPayload(Entry{0x0112, 3, 1, 6});
+        QByteArray byteOrder = six, magic = six, directory = six, cut = six;
+        byteOrder.replace(6, 2, "XI");
+        magic[9] = 43;
+        directory.replace(10, 4, QByteArray("\x7f\xff\xff\xf0", 4));
+        cut.truncate(6 + 8 + 2 + 4);
+        QByteArray manyEntries = JpegWriter::exifPayload(Entry{0x010F, 2, 4, 0});
+        manyEntries.replace(14, 2, QByteArray("\xff\xff", 2));
+        QTest::newRow("no structure after the header") << uchar(0xE1) << QByteArray("Exif\0\0", 6);
+        QTest::newRow("unknown byte order") << uchar(0xE1) << byteOrder;
+        QTest::newRow("wrong magic number") << uchar(0xE1) << magic;
+        QTest::newRow("directory beyond the segment") << uchar(0xE1) << directory;
+        QTest::newRow("entry cut short") << uchar(0xE1) << cut;
+        QTest::newRow("more entries than the segment holds") << uchar(0xE1) << manyEntries;
+        QTest::newRow("orientation as a long") << uchar(0xE1) << JpegWriter::exifPayload(Entry{0x0112, 4, 1, 6});
+        QTest::newRow("no value") << uchar(0xE1) << JpegWriter::exifPayload(Entry{0x0112, 3, 0, 6});
+        QTest::newRow("value 0") << uchar(0xE1) << JpegWriter::exifPayload(Entry{0x0112, 3, 1, 0});
+        QTest::newRow("value 9") << uchar(0xE1) << JpegWriter::exifPayload(Entry{0x0112, 3, 1, 9});
+        QTest::newRow("value 65535") << uchar(0xE1) << JpegWriter::exifPayload(Entry{0x0112, 3, 1, 65535});
+        QTest::newRow("in another segment than APP1") << uchar(0xE2) << six;
+        QTest::newRow("empty segment") << uchar(0xE1) << QByteArray();
+    }
+    void orientation_damagedTagShowsThePictureAsStored()
+    {
+        QFETCH(uchar, marker);
+        QFETCH(QByteArray, payload);
+        const QByteArray file = JpegWriter::withSegment(jpeg(quadrants(QSize(160, 80))), marker, payload);
+        QCOMPARE(ExifOrientation::ofJpeg(reinterpret_cast<const uchar*>(file.constData()), file.size()), 1);
+        QString error;
+        const QImage image = quietLoad(write(QStringLiteral("damaged tag.jpg"), file), QSize(40, 40), &error);
+        QVERIFY2(!image.isNull(), qPrintable(error));
+        QCOMPARE(image.size(), QSize(40, 20));
+        QVERIFY(near(image.pixelColor(10, 5), quadrantColours().value(u'R'), 40));
+    }
+
+    // However a file's start is cut, reading the tag stays inside it and
+    // gives one of the eight values.
+    void orientation_ofEveryCutOfTheHeader()
+    {
+        const QByteArray file = JpegWriter::withOrientation(jpeg(quadrants(QSize(16, 8))), 8);
+        for (qsizetype size = 0; size <= file.size(); ++size) {
+            // A copy of exactly size bytes, so that a read beyond it is caught by the sanitizers.
+            const QByteArray cut = file.left(size);
+            const int orientation =
+                ExifOrientation::ofJpeg(reinterpret_cast<const uchar*>(cut.constData()), cut.size());
+            QVERIFY(orientation >= 1 && orientation <= 8);
+        }
     }
 
     // A photo that a sync tool keeps cutting short and writing again while it

@@ -3,6 +3,8 @@
 #include "photos/PictureLoader.h"
 #include "photos/PictureQueue.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
@@ -182,6 +184,45 @@ private Q_SLOTS:
         QVERIFY(queue.waitUntilIdle());
         QCOMPARE(errors, (QStringList{"cancelled", ""}));
         QCOMPARE(widths, QList<int>{40});
+    }
+
+    // The program's own queue keeps what it decoded: a photo shown again
+    // comes as the very picture of before, until its file is written anew.
+    void photoShownAgain_comesFromTheCache()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("fish.jpg"));
+        const auto write = [&path](const QColor& colour) {
+            QImage image(200, 100, QImage::Format_RGB32);
+            image.fill(colour);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(JpegWriter::encode(image, {}));
+        };
+        write(Qt::red);
+        PictureQueue queue;
+        QObject preview;
+        QList<QImage> shown;
+        const auto show = [&] {
+            queue.request(&preview, path, QSize(100, 100), [&](const QImage& picture) { shown << picture; });
+            QVERIFY(queue.waitUntilIdle());
+        };
+        show();
+        show();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[0].size(), QSize(100, 50));
+        QCOMPARE(shown[1].cacheKey(), shown[0].cacheKey());
+        QCOMPARE(queue.previewCache().count(), 1);
+
+        write(Qt::blue);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+        file.close();
+        show();
+        QCOMPARE(shown.size(), 3);
+        QVERIFY(shown[2].cacheKey() != shown[0].cacheKey());
+        QVERIFY(shown[2].pixelColor(50, 25).blue() > 200);
     }
 
     // Ending the program while a decode runs does not wait for it to finish.

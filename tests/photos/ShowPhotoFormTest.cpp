@@ -1,3 +1,4 @@
+#include "JpegWriter.h"
 #include "StandaloneServices.h"
 
 #include "language/CaptionTable.h"
@@ -185,6 +186,29 @@ private Q_SLOTS:
         form.N1001->trigger();
         QCOMPARE(form.Image1->pictureRect(), natural);
         verifyDrawn(natural);
+    }
+
+    // A photo taken upright on a phone, stored lying on its side with its
+    // orientation tag, shows upright and fills the screen's height.
+    void phonePhoto_showsUpright()
+    {
+        QImage stored(4000, 3000, QImage::Format_RGB32);
+        stored.fill(Green);
+        for (int y = 0; y < 1500; ++y)
+            for (int x = 0; x < 2000; ++x)
+                stored.setPixel(x, y, qRgb(220, 30, 30)); // the top left quarter as stored
+        const QString path = m_dir.filePath(QStringLiteral("phone.jpg"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(JpegWriter::withOrientation(JpegWriter::encode(stored, {}), 6));
+        file.close();
+        TShowPhotoForm& form = open(path);
+        const QImage shown = form.Image1->picture();
+        QCOMPARE(shown.size(), QSize(600, 800));
+        // Turned a quarter clockwise, the stored top left is at the top right.
+        QVERIFY(shown.pixelColor(450, 200).red() > 180 && shown.pixelColor(450, 200).green() < 80);
+        QVERIFY(near(shown.pixelColor(150, 200), Green));
+        QCOMPARE(form.Image1->pictureRect(), QRect(100, 0, 600, 800));
     }
 
     void reopenedAfterStretched_startsNatural()
