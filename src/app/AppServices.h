@@ -8,11 +8,14 @@ class Clock;
 class Prompter;
 class SettingsStore;
 class StartWithSystem;
+class TrayIcon;
 
 // What the main window is given rather than reaching for globals.
 struct AppServices {
     SettingsStore& settings;
     StartWithSystem& startWithSystem;
+    // The program's icon in the notification area.
+    TrayIcon& tray;
     Clock& clock;
     Prompter& prompter;
     // The program's folder, ending with a path separator: the database lies there.

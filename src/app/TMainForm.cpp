@@ -10,6 +10,7 @@
 #include "app/TStartForm.h"
 #include "app/WindowPlacement.h"
 #include "controls/Captions.h"
+#include "controls/TrayIcon.h"
 #include "language/LanguageDataSets.h"
 #include "language/LanguageTexts.h"
 #include "photos/PictureQueue.h"
@@ -28,6 +29,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindowStateChangeEvent>
 
 namespace {
 
@@ -58,6 +60,7 @@ TMainForm::TMainForm(AppServices& services, QWidget* parent)
 
     buildFrame();
     buildTimers();
+    buildTray();
     m_texts = std::make_unique<LanguageTexts>(data().language().RLanguageQuery, data().language().ELanguageQuery,
                                               data().language().DLanguageQuery);
     data().openAtCreation();
@@ -115,24 +118,75 @@ void TMainForm::buildFrame()
     WarningPanel->hide();
 }
 
+void TMainForm::buildTray()
+{
+    TrayPopupMenu = new QMenu(this);
+    TrayPopupMenu->setObjectName(QStringLiteral("TrayPopupMenu"));
+    N18 = TrayPopupMenu->addAction(QStringLiteral("Восстановить"));
+    N18->setObjectName(QStringLiteral("N18"));
+    N19 = TrayPopupMenu->addSeparator();
+    N19->setObjectName(QStringLiteral("N19"));
+    N17 = TrayPopupMenu->addAction(QStringLiteral("Выход"));
+    N17->setObjectName(QStringLiteral("N17"));
+    N17->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
+    connect(N18, &QAction::triggered, this, m_guard.slot([this] { N18Click(); }));
+    connect(N17, &QAction::triggered, this, m_guard.slot([this] { N17Click(); }));
+    tray().setMenu(TrayPopupMenu);
+    connect(&tray(), &TrayIcon::clicked, this, m_guard.slot([this] { RxTrayIcon1Click(); }));
+}
+
+TrayIcon& TMainForm::tray()
+{
+    return m_services.tray;
+}
+
 void TMainForm::BringToFront()
 {
-    if (isHidden()) {
-        RestoreFromTray();
+    RestoreFromTray();
+}
+
+void TMainForm::HideToTray()
+{
+    if (!tray().isAvailable()) {
+        showMinimized();
         return;
     }
-    if (isMinimized())
-        showNormal();
-    raise();
-    activateWindow();
+    // Hidden, the window leaves the taskbar too. It keeps its bounds and its
+    // maximised state for the restore; a minimised state would come back with it.
+    hide();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    tray().setActive(true);
 }
 
 void TMainForm::RestoreFromTray()
 {
-    // The tray icon's own restore takes this place once the tray exists.
-    showNormal();
+    if (isHidden()) {
+        // The icon leaves with its blinking: were a reminder still due, the
+        // window itself now shows it at the next tick.
+        tray().setActive(false);
+        tray().setAnimated(false);
+    }
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    // A showing like any other: its every-showing step runs.
+    show();
     raise();
     activateWindow();
+}
+
+void TMainForm::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized())
+        return;
+    if (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized)
+        return;
+    // Once the system has finished minimising: hiding in the middle of it is
+    // undone by some window managers. Restored meanwhile, the window stays.
+    QTimer::singleShot(0, this, m_guard.slot([this] {
+        if (isMinimized() && isVisible() && tray().isAvailable())
+            HideToTray();
+    }));
 }
 
 void TMainForm::buildTimers()
@@ -168,6 +222,7 @@ void TMainForm::wireMenu()
     altF4->setObjectName(QStringLiteral("AltF4Shortcut"));
     connect(altF4, &QShortcut::activated, this, m_guard.slot([this] { N6Click(); }));
     connect(m.N2, &QAction::triggered, this, m_guard.slot([this] { N2Click(); }));
+    connect(m.ray1, &QAction::triggered, this, m_guard.slot([this] { ray1Click(); }));
     // The items that open the other windows are wired as the windows are made.
 }
 
@@ -228,7 +283,9 @@ void TMainForm::addOwnCaptions()
                                                                                   {21, m.N2},
                                                                                   {22, m.N3},
                                                                                   {23, m.N28->menuAction()},
-                                                                                  {24, m.N29}})
+                                                                                  {24, m.N29},
+                                                                                  {3009, N18},
+                                                                                  {3010, N17}})
         m_captions.add(id, Captions::text(item));
 }
 
@@ -282,6 +339,26 @@ void TMainForm::N27Click()
 void TMainForm::N6Click()
 {
     close();
+}
+
+void TMainForm::ray1Click()
+{
+    HideToTray();
+}
+
+void TMainForm::RxTrayIcon1Click()
+{
+    RestoreFromTray();
+}
+
+void TMainForm::N18Click()
+{
+    RestoreFromTray();
+}
+
+void TMainForm::N17Click()
+{
+    N6Click();
 }
 
 void TMainForm::N2Click()
@@ -393,6 +470,9 @@ void TMainForm::FormClose()
     SettingsStore& store = m_services.settings;
     for (SettingStep step : {SettingStep::Tabs, SettingStep::Window, SettingStep::Controls, SettingStep::Language})
         m_controlValues.save(store, step);
+    // The program ends: its icon leaves the tray with it.
+    tray().setAnimated(false);
+    tray().setActive(false);
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event)

@@ -22,8 +22,10 @@ class LanguageTexts;
 class MainDataSets;
 class PictureQueue;
 class QLabel;
+class QMenu;
 class QTabWidget;
 class QTimer;
+class TrayIcon;
 
 // The main window: owns the database connection, the data sets of the diary,
 // the timers, the tabs and the other windows, which the composition builds.
@@ -67,16 +69,25 @@ public:
         return nullptr;
     }
     // Another start of the program on this database asked for this window:
-    // shown normally if minimised, raised and activated.
+    // it comes back as from the tray, raised and activated.
     void BringToFront();
-    // Brings the window back from the tray.
+    // Hides the window into the tray, where only the icon stands for it. A
+    // desktop without a notification area gets the window minimised instead,
+    // so the program never runs without a window or an icon to bring it back.
+    void HideToTray();
+    // Brings the window back from the tray (or from the taskbar) at the size,
+    // place and maximised state it had; the icon leaves the tray.
     void RestoreFromTray();
+    TrayIcon& tray();
 
     // Controls of the frame.
     MainMenu* menu() const { return m_menu.get(); }
     QTabWidget* MainPageControl;
     QLabel* StatusBarPanel;
     QWidget* WarningPanel;
+    // The tray icon's menu: N18 "Восстановить", the separator N19, N17 "Выход".
+    QMenu* TrayPopupMenu;
+    QAction *N18, *N19, *N17;
     QTimer *Timer1, *Timer2, *VersionTimer;
     QImage NoImageImage, WrongWayImage;
 
@@ -93,6 +104,10 @@ public:
     void N26Click();
     void N27Click();
     void N6Click();
+    void ray1Click();
+    void RxTrayIcon1Click();
+    void N18Click();
+    void N17Click();
     void N2Click();
     void Timer1Timer();
     void Timer2Timer();
@@ -106,10 +121,13 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The minimise button hides the window into the tray.
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildFrame();
     void buildTimers();
+    void buildTray();
     void wireMenu();
     void registerComponents();
     void bindOwnSettings();

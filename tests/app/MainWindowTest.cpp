@@ -334,7 +334,7 @@ private Q_SLOTS:
                 R"({"LANGUAGE": 2, "MAINPAGECONTROLTABINDEX": 2, "PARAMGROUPBOXWIDTH": 120, "UNKNOWN": "kept"})");
         }
         FileSettingsStore store(path);
-        AppServices services{store, f->startWithSystem, f->clock, f->prompter, f->database.folder(), false};
+        AppServices services{store, f->startWithSystem, f->tray, f->clock, f->prompter, f->database.folder(), false};
         {
             TMainForm form(services);
             form.show();
@@ -510,6 +510,8 @@ private Q_SLOTS:
 
     void secondStart_bringsTheRunningWindowForward()
     {
+        // Minimised in the taskbar, as on a desktop without a notification area.
+        f->tray.available = false;
         bool restored = false;
         bool refused = false;
         QTimer::singleShot(0, qApp, [&] {

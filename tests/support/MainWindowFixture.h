@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeStartWithSystem.h"
+#include "FakeTrayIcon.h"
 #include "FreshDatabase.h"
 #include "ScriptedPrompter.h"
 #include "TestClock.h"
@@ -14,7 +15,8 @@
 #include <memory>
 
 // Everything a main window needs, in temporary folders: a fresh database, a
-// settings file of its own, a test clock and a scripted prompter. No splash.
+// settings file of its own, a test clock, a scripted prompter and a tray icon
+// in memory, on a desktop with a notification area. No splash.
 class MainWindowFixture {
 public:
     MainWindowFixture();
@@ -33,6 +35,7 @@ public:
     QTemporaryDir configDir;
     std::unique_ptr<FileSettingsStore> settings;
     FakeStartWithSystem startWithSystem;
+    FakeTrayIcon tray;
     TestClock clock;
     ScriptedPrompter prompter;
     AppServices services;
