@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -71,6 +72,16 @@ class ReminderMonitorTest : public QObject {
     RecordingHost host;
 
     // A monitor whose first tick (the start-minimised step) is behind it.
+    // The first rows of the lists: a moment for each list that has rows.
+    void publish(std::optional<DateTime> oneTime, std::optional<DateTime> periodic)
+    {
+        host.published = ReminderMoments();
+        host.published.oneTimePending = oneTime.has_value();
+        host.published.nextOneTimeAt = oneTime.value_or(DateTime());
+        host.published.periodicPending = periodic.has_value();
+        host.published.nextPeriodicAt = periodic.value_or(DateTime());
+    }
+
     ReminderMonitor running()
     {
         ReminderMonitor monitor(clock, host);
@@ -124,8 +135,7 @@ private Q_SLOTS:
 
     void bothDue_oneTimeFirstThenPeriodicInTheSameTick()
     {
-        host.published = {
-            .oneTimePending = true, .nextOneTimeAt = kTen, .periodicPending = true, .nextPeriodicAt = kTen};
+        publish(kTen, kTen);
         ReminderMonitor monitor = running();
         clock.set(kTen.addDays(kSecond));
         monitor.tick();
@@ -136,10 +146,7 @@ private Q_SLOTS:
     // window has closed: what that window changed counts at once.
     void periodicStep_readsTheValuesLeftByTheOneTimeAlarm()
     {
-        host.published = {.oneTimePending = true,
-                          .nextOneTimeAt = kTen,
-                          .periodicPending = true,
-                          .nextPeriodicAt = kTen.addDays(60 * kSecond)};
+        publish(kTen, kTen.addDays(60 * kSecond));
         ReminderMonitor monitor = running();
         clock.set(kTen.addDays(kSecond));
         // The user reads the alarm for two minutes, then completes it: the list is empty now.
@@ -159,7 +166,7 @@ private Q_SLOTS:
 
     void closedWithoutAnswer_comesBackEveryTick()
     {
-        host.published = {.oneTimePending = true, .nextOneTimeAt = kTen};
+        publish(kTen, std::nullopt);
         ReminderMonitor monitor = running();
         clock.set(kTen.addDays(kSecond));
         monitor.tick();
@@ -170,8 +177,7 @@ private Q_SLOTS:
 
     void hiddenInTray_onlyBlinksUntilRestored()
     {
-        host.published = {
-            .oneTimePending = true, .nextOneTimeAt = kTen, .periodicPending = true, .nextPeriodicAt = kTen};
+        publish(kTen, kTen);
         host.hiddenInTray = true;
         ReminderMonitor monitor = running();
         clock.set(kTen.addDays(kSecond));
@@ -203,11 +209,12 @@ private Q_SLOTS:
         QFETCH(bool, shown);
         QFETCH(double, secondsAfter);
         QFETCH(QStringList, expected);
-        host.published = {.periodicPending = periodicPending,
-                          .nextPeriodicAt = kTen.addDays(30),
-                          .criticalAt = kTen,
-                          .criticalText = QStringLiteral("Change the filter"),
-                          .criticalId = 4};
+        host.published = ReminderMoments();
+        host.published.periodicPending = periodicPending;
+        host.published.nextPeriodicAt = kTen.addDays(30);
+        host.published.criticalAt = kTen;
+        host.published.criticalText = QStringLiteral("Change the filter");
+        host.published.criticalId = 4;
         host.warningShown = shown;
         ReminderMonitor monitor = running();
         host.warningShown = shown;
@@ -218,7 +225,10 @@ private Q_SLOTS:
 
     void warning_goesWhenTheLastPeriodicReminderIsDeleted()
     {
-        host.published = {.periodicPending = true, .nextPeriodicAt = kTen.addDays(30), .criticalAt = kTen};
+        host.published = ReminderMoments();
+        host.published.periodicPending = true;
+        host.published.nextPeriodicAt = kTen.addDays(30);
+        host.published.criticalAt = kTen;
         clock.set(kTen.addDays(1));
         ReminderMonitor monitor(clock, host);
         monitor.tick();
@@ -245,7 +255,7 @@ private Q_SLOTS:
         QFETCH(bool, due);
         QFETCH(QStringList, firstTick);
         host.startMinimizedSetting = setting;
-        host.published = {.oneTimePending = due, .nextOneTimeAt = kTen.addDays(-1)};
+        publish(due ? std::optional(kTen.addDays(-1)) : std::nullopt, std::nullopt);
         host.oneTimeWindow = [this] { host.published.oneTimePending = false; };
         ReminderMonitor monitor(clock, host);
         QVERIFY(monitor.isStartMinimizedPending());
