@@ -13,6 +13,7 @@
 #include "language/LanguageDataSets.h"
 #include "language/LanguageTexts.h"
 #include "photos/PictureQueue.h"
+#include "reminders/Reminders.h"
 #include "services/Clock.h"
 #include "services/SettingsStore.h"
 
@@ -66,7 +67,6 @@ TMainForm::TMainForm(AppServices& services, QWidget* parent)
     QDir::setCurrent(m_services.programFolder);
     firstShowPending = true;
     startMinimizedPending = true;
-    refreshing = false;
 
     m_composition->createWindows();
     wireMenu();
@@ -291,7 +291,10 @@ void TMainForm::N2Click()
 
 void TMainForm::Timer1Timer() {}
 
-void TMainForm::Timer2Timer() {}
+void TMainForm::Timer2Timer()
+{
+    m_composition->reminders().RefreshLists();
+}
 
 void TMainForm::VersionTimerTimer() {}
 
