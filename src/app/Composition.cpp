@@ -21,6 +21,7 @@
 #include "photos/PhotoContext.h"
 #include "photos/TShowPhotoForm.h"
 #include "reminders/ReminderDataSets.h"
+#include "reminders/Reminders.h"
 #include "reminders/RemindersTab.h"
 #include "reminders/TPerRemForm.h"
 #include "reminders/TRazRemForm.h"
@@ -47,9 +48,11 @@ Composition::Composition(TMainForm& form)
                                                                    m_viewer->ShowPhotoFullSize(path);
                                                            },
                                                            form.NoImageImage, form.WrongWayImage});
+    // Before the lists first open: they compute their columns and publish their moments from then on.
+    m_reminders = std::make_unique<Reminders>(db, d.reminders(), d.TempQuery, *m_journal, s.clock, s.word);
 
     addTab(new ParametersTab(s, d.parameters(), *m_measurements, *m_journalState));
-    addTab(new RemindersTab(s, d.reminders()));
+    addTab(new RemindersTab(s, *m_reminders));
     addTab(new JournalTab(s, *m_journal, *m_journalState, *m_photos));
     addTab(new InhabitantsTab(s));
     addTab(new PhotoAlbumTab(s));

@@ -9,6 +9,7 @@ class JournalState;
 class MainDataSets;
 class Measurements;
 class QAction;
+class Reminders;
 class TMainForm;
 class TShowPhotoForm;
 struct PhotoContext;
@@ -34,6 +35,7 @@ public:
     Journal& journal() { return *m_journal; }
     Measurements& measurements() { return *m_measurements; }
     PhotoContext& photos() { return *m_photos; }
+    Reminders& reminders() { return *m_reminders; }
 
 private:
     enum class Opening { Modal, Modeless };
@@ -46,6 +48,7 @@ private:
     std::unique_ptr<Measurements> m_measurements;
     std::unique_ptr<JournalState> m_journalState;
     std::unique_ptr<PhotoContext> m_photos;
+    std::unique_ptr<Reminders> m_reminders;
     std::vector<Component*> m_tabs;
     std::vector<Component*> m_windows;
     TShowPhotoForm* m_viewer = nullptr;

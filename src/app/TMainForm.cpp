@@ -14,6 +14,7 @@
 #include "language/LanguageDataSets.h"
 #include "language/LanguageTexts.h"
 #include "photos/PictureQueue.h"
+#include "reminders/Reminders.h"
 #include "services/Clock.h"
 #include "services/SettingsStore.h"
 
@@ -69,7 +70,6 @@ TMainForm::TMainForm(AppServices& services, QWidget* parent)
     QDir::setCurrent(m_services.programFolder);
     firstShowPending = true;
     startMinimizedPending = true;
-    refreshing = false;
 
     m_composition->createWindows();
     wireMenu();
@@ -368,7 +368,10 @@ void TMainForm::N2Click()
 
 void TMainForm::Timer1Timer() {}
 
-void TMainForm::Timer2Timer() {}
+void TMainForm::Timer2Timer()
+{
+    m_composition->reminders().RefreshLists();
+}
 
 void TMainForm::VersionTimerTimer() {}
 

@@ -93,7 +93,6 @@ public:
 
     bool firstShowPending = true;
     bool startMinimizedPending = true;
-    bool refreshing = false;
 
     // Handlers.
     void FormShow();

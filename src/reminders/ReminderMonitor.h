@@ -1,26 +1,11 @@
 #pragma once
 
 #include "data/DateTime.h"
+#include "reminders/ReminderMoments.h"
 
 #include <QString>
 
 class Clock;
-
-// What the reminder lists publish each time they are opened: the earliest
-// pending moment of each kind and the earliest critical moment of the
-// periodic reminders, with that reminder's text and identifier.
-struct ReminderMoments {
-    // Beyond every date: no periodic reminder has a critical moment.
-    static constexpr DateTime kNoCriticalMoment{1e18};
-
-    bool oneTimePending = false;
-    DateTime nextOneTimeAt;
-    bool periodicPending = false;
-    DateTime nextPeriodicAt;
-    DateTime criticalAt = kNoCriticalMoment;
-    QString criticalText;
-    int criticalId = 0;
-};
 
 // What a tick of the monitor acts on: the warning picture, the tray, the
 // alarm windows and the start-minimised setting. The main window provides it.

@@ -2,18 +2,19 @@
 
 #include "controls/Captions.h"
 #include "controls/Named.h"
-#include "reminders/ReminderDataSets.h"
+#include "data/DataSet.h"
+#include "reminders/Reminders.h"
 #include "services/ControlValues.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-RemindersTab::RemindersTab(WindowServices& services, ReminderDataSets& lists, QWidget* parent)
+RemindersTab::RemindersTab(WindowServices& services, Reminders& reminders, QWidget* parent)
     : TabPage(services, "TabSheet6", "Напоминания", 5, parent)
     , RemPageControl(named(new QTabWidget(this), "RemPageControl"))
     , TabSheet5(named(new QWidget, "TabSheet5"))
     , TabSheet7(named(new QWidget, "TabSheet7"))
-    , m_lists(lists)
+    , m_reminders(reminders)
 {
     RemPageControl->setDocumentMode(true);
     RemPageControl->setStyleSheet(QStringLiteral(
@@ -38,8 +39,10 @@ void RemindersTab::bindSettings(ControlValues& values)
 void RemindersTab::languageApplied()
 {
     // The reminder lists compute their unit words per row: read them again.
-    m_lists.PerRemQuery.close();
-    m_lists.PerRemQuery.open();
-    m_lists.RazRemQuery.close();
-    m_lists.RazRemQuery.open();
+    DataSet& periodic = m_reminders.periodic().list();
+    DataSet& oneTime = m_reminders.oneTime().pending();
+    periodic.close();
+    periodic.open();
+    oneTime.close();
+    oneTime.open();
 }

@@ -3,13 +3,13 @@
 #include "controls/TabPage.h"
 
 class QTabWidget;
-class ReminderDataSets;
+class Reminders;
 
 // The reminders tab: one-time and periodic reminders on two sub-tabs drawn as buttons.
 class RemindersTab : public TabPage {
     Q_OBJECT
 public:
-    RemindersTab(WindowServices& services, ReminderDataSets& lists, QWidget* parent = nullptr);
+    RemindersTab(WindowServices& services, Reminders& reminders, QWidget* parent = nullptr);
 
     QTabWidget* RemPageControl;
     QWidget* TabSheet5; // one-time reminders
@@ -19,5 +19,5 @@ private:
     void bindSettings(ControlValues& values) override;
     void languageApplied() override;
 
-    ReminderDataSets& m_lists;
+    Reminders& m_reminders;
 };
