@@ -408,6 +408,25 @@ private Q_SLOTS:
         QCOMPARE(changes, 6);
     }
 
+    // Each statement that runs counts once; reading and moving in rows
+    // already read runs none.
+    void statementsRun_countsEveryStatementAndNothingElse()
+    {
+        const quint64 start = m_db->statementsRun();
+        addMeasure(1, 1, 7.5, 101);
+        QCOMPARE(m_db->statementsRun(), start + 1);
+        DataSet ds(*m_db, QStringLiteral("List"), QStringLiteral("SELECT * FROM MEASURES ORDER BY ID"));
+        ds.open();
+        QCOMPARE(m_db->statementsRun(), start + 2);
+        ds.locate(1);
+        ds.first();
+        QCOMPARE(ds.asFloat(QStringLiteral("VALUE")), 7.5);
+        QCOMPARE(m_db->statementsRun(), start + 2);
+        ds.reopen();
+        m_db->execute(QStringLiteral("PRAGMA user_version=3"));
+        QCOMPARE(m_db->statementsRun(), start + 4);
+    }
+
     void reads_nullColumnsGiveDefaults()
     {
         m_db->execute(QStringLiteral("INSERT INTO RAZREM (ID) VALUES (1)"));
