@@ -68,9 +68,9 @@ void Composition::createWindows()
     TMainForm* owner = &m_form;
     addWindow(new TWatterParametersForm(s, m_form.database(), m_data->parameters().MeasuresTypeQuery, owner), menu.N9);
     addWindow(new TEditReferenceForm(s, owner), menu.N5);
-    addWindow(new TRazRemForm(s, owner));
+    addWindow(new TRazRemForm(s, m_reminders->oneTime(), m_form.tray(), owner));
     m_viewer = addWindow(new TShowPhotoForm(s, m_form.pictures(), owner));
-    addWindow(new TPerRemForm(s, owner));
+    addWindow(new TPerRemForm(s, m_reminders->periodic(), m_form.tray(), owner));
     addWindow(new TStopWatchForm(s, owner), menu.N29, Opening::Modeless);
     addWindow(new THydrobiontJournalForm(s, owner));
     addWindow(new TAboutBox(s, owner), menu.N3);

@@ -9,12 +9,18 @@
 #include "app/StoredSettings.h"
 #include "app/TStartForm.h"
 #include "app/WindowPlacement.h"
+#include "controls/AnimatedPicture.h"
 #include "controls/Captions.h"
+#include "controls/SpokenName.h"
 #include "controls/TrayIcon.h"
+#include "data/DataSet.h"
 #include "language/LanguageDataSets.h"
 #include "language/LanguageTexts.h"
 #include "photos/PictureQueue.h"
 #include "reminders/Reminders.h"
+#include "reminders/RemindersTab.h"
+#include "reminders/TPerRemForm.h"
+#include "reminders/TRazRemForm.h"
 #include "services/Clock.h"
 #include "services/SettingsStore.h"
 
@@ -30,6 +36,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 
 namespace {
@@ -52,6 +59,7 @@ TMainForm::TMainForm(AppServices& services, QWidget* parent)
     , m_database(std::make_unique<Database>(databasePath(services.programFolder), services.databaseAccess))
     , m_pictures(std::make_unique<PictureQueue>())
     , m_controlValues(storedSettings())
+    , m_monitor(services.clock, *this)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Reefnote"));
@@ -69,9 +77,9 @@ TMainForm::TMainForm(AppServices& services, QWidget* parent)
     // FormCreate.
     QDir::setCurrent(m_services.programFolder);
     firstShowPending = true;
-    startMinimizedPending = true;
 
     m_composition->createWindows();
+    wireReminders();
     wireMenu();
     registerComponents();
 }
@@ -112,10 +120,19 @@ void TMainForm::buildFrame()
     StatusBarPanel->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     statusBar()->addWidget(StatusBarPanel);
 
-    WarningPanel = new QLabel(this);
+    WarningPanel = new QWidget(this);
     WarningPanel->setObjectName(QStringLiteral("WarningPanel"));
     WarningPanel->setFixedSize(33, 33);
     WarningPanel->hide();
+    WarningRxGIFAnimator = new AnimatedPicture(WarningPanel);
+    WarningRxGIFAnimator->setObjectName(QStringLiteral("WarningRxGIFAnimator"));
+    WarningRxGIFAnimator->setFrames(Pictures::warningFrames());
+    WarningRxGIFAnimator->setCursor(Qt::PointingHandCursor);
+    auto* warning = new QVBoxLayout(WarningPanel);
+    warning->setContentsMargins(0, 0, 0, 0);
+    warning->addWidget(WarningRxGIFAnimator);
+    connect(WarningRxGIFAnimator, &AnimatedPicture::clicked, this,
+            m_guard.slot([this] { WarningRxGIFAnimatorClick(); }));
 }
 
 void TMainForm::buildTray()
@@ -135,7 +152,7 @@ void TMainForm::buildTray()
     connect(&tray(), &TrayIcon::clicked, this, m_guard.slot([this] { RxTrayIcon1Click(); }));
 }
 
-TrayIcon& TMainForm::tray()
+TrayIcon& TMainForm::tray() const
 {
     return m_services.tray;
 }
@@ -366,7 +383,139 @@ void TMainForm::N2Click()
     m_services.prompter.showMessage(QStringLiteral("Under construction..."));
 }
 
-void TMainForm::Timer1Timer() {}
+void TMainForm::wireReminders()
+{
+    PeriodicReminders& periodic = m_composition->reminders().periodic();
+    TPerRemForm* window = component<TPerRemForm>();
+    // The periodic tab's "Выполнено": the monitor waits while the window is open.
+    periodic.setCompletionWindow([this, window](const PeriodicReminder& reminder) {
+        whileMonitorPaused([&] { window->showAsCompletionWindow(reminder); });
+    });
+    periodic.setWarningOff([this] { hideWarning(); });
+}
+
+template <class F> void TMainForm::whileMonitorPaused(F&& f)
+{
+    Timer1->stop();
+    // Running again however the window's work ends, also by an error in it.
+    struct Resume {
+        TMainForm& form;
+        ~Resume()
+        {
+            if (!form.m_closing)
+                form.Timer1->start();
+        }
+    } resume{*this};
+    f();
+}
+
+template <class Reopen> void TMainForm::runAlarm(QDialog& window, Reopen reopen)
+{
+    tray().setActive(true);
+    tray().setAnimated(true);
+    whileMonitorPaused([&] {
+        window.exec();
+        if (m_closing)
+            return;
+        // The window went into the tray meanwhile: its icon stays there.
+        if (isHidden() && tray().isAvailable())
+            tray().setActive(true);
+        reopen();
+    });
+}
+
+void TMainForm::Timer1Timer()
+{
+    m_monitor.tick();
+}
+
+const ReminderMoments& TMainForm::moments() const
+{
+    return m_composition->reminders().moments();
+}
+
+bool TMainForm::isHiddenInTray() const
+{
+    return tray().isActive();
+}
+
+bool TMainForm::isWarningShown() const
+{
+    return !WarningPanel->isHidden();
+}
+
+void TMainForm::showWarning(const QString& hint)
+{
+    setSpokenName(WarningRxGIFAnimator, hint);
+    WarningPanel->show();
+    WarningPanel->raise();
+    WarningRxGIFAnimator->start();
+    // The status marks are computed again: the reminder's shows "!!!" now.
+    DataSet& list = m_composition->reminders().periodic().list();
+    list.close();
+    list.open();
+}
+
+void TMainForm::hideWarning()
+{
+    setSpokenName(WarningRxGIFAnimator, QString());
+    WarningPanel->hide();
+    WarningRxGIFAnimator->stop();
+}
+
+void TMainForm::blinkTray()
+{
+    tray().setAnimated(true);
+}
+
+void TMainForm::showOneTimeAlarm()
+{
+    OneTimeReminders& reminders = m_composition->reminders().oneTime();
+    reminders.pending().first();
+    TRazRemForm* window = component<TRazRemForm>();
+    window->setReminder(reminders.current());
+    runAlarm(*window, [&reminders] {
+        for (DataSet* list : {&reminders.done(), &reminders.pending()}) {
+            list->close();
+            list->open();
+        }
+    });
+}
+
+void TMainForm::showPeriodicAlarm()
+{
+    PeriodicReminders& reminders = m_composition->reminders().periodic();
+    reminders.list().first();
+    TPerRemForm* window = component<TPerRemForm>();
+    window->setReminder(reminders.current());
+    runAlarm(*window, [&reminders] {
+        for (DataSet* list : {&reminders.history(), &reminders.list()}) {
+            list->close();
+            list->open();
+        }
+    });
+}
+
+bool TMainForm::startsMinimized()
+{
+    // Absent or unreadable counts as 0.
+    return m_services.settings.readInteger(QStringLiteral("STARTTRAYMINIMIZED"), 0) == 1;
+}
+
+void TMainForm::hideToTray()
+{
+    HideToTray();
+}
+
+void TMainForm::WarningRxGIFAnimatorClick()
+{
+    if (!isWarningShown())
+        return;
+    auto* tab = component<RemindersTab>();
+    MainPageControl->setCurrentWidget(tab);
+    tab->RemPageControl->setCurrentWidget(tab->TabSheet7);
+    m_composition->reminders().periodic().list().locate(moments().criticalId);
+}
 
 void TMainForm::Timer2Timer()
 {
@@ -461,6 +610,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
 
 void TMainForm::FormCloseQuery()
 {
+    m_closing = true;
     Timer1->stop();
     data().closeAll([this] {
         for (Component* component : components())

@@ -11,6 +11,8 @@
 #include "parameters/Measurements.h"
 #include "parameters/ParametersTab.h"
 #include "parameters/TWatterParametersForm.h"
+#include "reminders/TPerRemForm.h"
+#include "reminders/TRazRemForm.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -201,6 +203,23 @@ private Q_SLOTS:
         QApplication::sendPostedEvents();
         cut << cutTexts(definitions);
         definitions->hide();
+
+        // The alarm windows take the size their texts need.
+        const DateTime moment = DateTime::fromDateAndTime(QDate(2026, 12, 28), QTime(22, 48, 58));
+        TRazRemForm* oneTime = form.component<TRazRemForm>();
+        oneTime->setReminder({1, QStringLiteral("Check the return pump"), moment});
+        TPerRemForm* periodic = form.component<TPerRemForm>();
+        periodic->setReminder({2, QStringLiteral("Water change"), QStringLiteral("20 %"), moment, 10000 * 24 + 23,
+                               10000 * 24 + 23, moment});
+        for (AlarmWindow* alarm : std::initializer_list<AlarmWindow*>{oneTime, periodic}) {
+            for (bool now : {true, false}) {
+                alarm->show();
+                alarm->moment->nowBox()->setChecked(now);
+                QApplication::sendPostedEvents();
+                cut << cutTexts(alarm);
+                alarm->hide();
+            }
+        }
 
         cut.removeDuplicates();
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
