@@ -169,9 +169,9 @@ void TMainForm::HideToTray()
         return;
     }
     // Hidden, the window leaves the taskbar too. It keeps its bounds and its
-    // maximised state for the restore; a minimised state would come back with it.
+    // maximised state; a minimised one is undone as it comes back (undone
+    // while hidden, the system would put the window's frame back on the screen).
     hide();
-    setWindowState(windowState() & ~Qt::WindowMinimized);
     tray().setActive(true);
 }
 
