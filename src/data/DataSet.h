@@ -11,8 +11,9 @@
 #include <vector>
 
 // A column of a data set as a grid shows it.
-// How a grid shows a column's values.
-enum class FieldKind { Plain, DateTime, Date, Time };
+// How a grid shows a column's values. A mark is a short warning sign, shown
+// centred in bold red.
+enum class FieldKind { Plain, DateTime, Date, Time, Mark };
 
 struct Field {
     QString name;
