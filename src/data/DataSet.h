@@ -95,6 +95,11 @@ public:
     void addComputedField(const QString& name);
     void setComputed(const QString& field, const SqlValue& value);
 
+    // The same read and write by field index (fieldIndex), for a hook that
+    // runs for every row of a long list and looks its fields up once.
+    SqlValue fieldValue(int field) const;
+    void setComputedField(int field, const SqlValue& value);
+
     // The hook stays until the subscription is dropped or reset.
     [[nodiscard]] Subscription subscribe(Notification notification, Hook hook);
     // Each of these hooks stays until context is destroyed: a window passes itself.
