@@ -238,6 +238,12 @@ SqlValue DataSet::value(const QString& field) const
     return row ? (*row)[column] : SqlValue();
 }
 
+SqlValue DataSet::fieldValue(int field) const
+{
+    const auto* row = readRow();
+    return row && field >= 0 && field < int(row->size()) ? (*row)[field] : SqlValue();
+}
+
 int DataSet::asInt(const QString& field) const
 {
     return int(SqlValues::toInt64(value(field)));
@@ -327,9 +333,12 @@ void DataSet::addComputedField(const QString& name)
 
 void DataSet::setComputed(const QString& field, const SqlValue& value)
 {
-    if (m_computing < 0)
+    setComputedField(columnOf(field), value);
+}
+
+void DataSet::setComputedField(int field, const SqlValue& value)
+{
+    if (m_computing < 0 || field < 0 || field >= m_fields.size() || !m_fields[field].computed)
         return;
-    const int column = columnOf(field);
-    if (column >= 0 && m_fields[column].computed)
-        m_rows[m_computing][column] = value;
+    m_rows[m_computing][field] = value;
 }

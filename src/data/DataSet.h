@@ -11,8 +11,9 @@
 #include <vector>
 
 // A column of a data set as a grid shows it.
-// How a grid shows a column's values.
-enum class FieldKind { Plain, DateTime, Date, Time };
+// How a grid shows a column's values. A mark is a short warning sign, shown
+// centred in bold red.
+enum class FieldKind { Plain, DateTime, Date, Time, Mark };
 
 struct Field {
     QString name;
@@ -93,6 +94,11 @@ public:
     // A column the program fills per row in the compute hook, through setComputed.
     void addComputedField(const QString& name);
     void setComputed(const QString& field, const SqlValue& value);
+
+    // The same read and write by field index (fieldIndex), for a hook that
+    // runs for every row of a long list and looks its fields up once.
+    SqlValue fieldValue(int field) const;
+    void setComputedField(int field, const SqlValue& value);
 
     // The hook stays until the subscription is dropped or reset.
     [[nodiscard]] Subscription subscribe(Notification notification, Hook hook);

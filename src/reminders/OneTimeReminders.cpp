@@ -36,6 +36,7 @@ OneTimeReminders::OneTimeReminders(Database& db, DataSet& pending, DataSet& done
     m_hooks.push_back(m_pending.subscribe(DataSet::Notification::BeforeOpen, [this] {
         m_openedAt = m_clock.now();
         m_words.refresh();
+        m_leftField = -1;
     }));
     m_hooks.push_back(m_pending.subscribe(DataSet::Notification::ComputeColumns, [this] { computeLeft(); }));
     m_hooks.push_back(m_pending.subscribe(DataSet::Notification::AfterOpen, [this] { publish(); }));
@@ -43,7 +44,13 @@ OneTimeReminders::OneTimeReminders(Database& db, DataSet& pending, DataSet& done
 
 void OneTimeReminders::computeLeft()
 {
-    m_pending.setComputed(kLeft, OneTimeLeftText(m_pending.asDateTime(kRemindeDate), m_openedAt, m_words.lookup()));
+    if (m_leftField < 0) {
+        m_remindAtField = m_pending.fieldIndex(kRemindeDate);
+        m_leftField = m_pending.fieldIndex(kLeft);
+    }
+    const DateTime remindAt(SqlValues::toDouble(m_pending.fieldValue(m_remindAtField)));
+    m_pending.setComputedField(m_leftField, ReminderText::timeLeft(remindAt, m_openedAt, m_words.word(1018),
+                                                                   m_words.word(1019), ReminderColumns::kOneTimeLeft));
 }
 
 void OneTimeReminders::publish()

@@ -62,6 +62,9 @@ private:
     const Clock& m_clock;
     UnitWords m_words;
     DateTime m_openedAt;
+    // The fields the hook reads and writes, looked up at the first row of each opening.
+    int m_remindAtField = -1;
+    int m_leftField = -1;
     Statement m_add, m_update, m_complete, m_postpone, m_delete;
     std::vector<Subscription> m_hooks;
 };

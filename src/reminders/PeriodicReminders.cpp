@@ -61,7 +61,10 @@ PeriodicReminders::PeriodicReminders(Database& db, DataSet& list, DataSet& histo
     m_hooks.push_back(m_list.subscribe(DataSet::Notification::AfterOpen, [this] { publish(); }));
 
     m_history.addComputedField(kInter);
-    m_hooks.push_back(m_history.subscribe(DataSet::Notification::BeforeOpen, [this] { m_historyWords.refresh(); }));
+    m_hooks.push_back(m_history.subscribe(DataSet::Notification::BeforeOpen, [this] {
+        m_historyWords.refresh();
+        m_historyFields.days = -1;
+    }));
     m_hooks.push_back(m_history.subscribe(DataSet::Notification::ComputeColumns, [this] { computeHistoryRow(); }));
 }
 
@@ -73,24 +76,42 @@ void PeriodicReminders::beforeOpen()
     m_moments.criticalAt = ReminderMoments::kNoCriticalMoment;
     m_moments.criticalText.clear();
     m_moments.criticalId = 0;
+    m_fields.id = -1;
 }
 
 void PeriodicReminders::computeRow()
 {
-    const DateTime lastDone = m_list.asDateTime(kLastDone);
-    const qint64 interval = asInt64(m_list, kInterval);
-    const qint64 critical = asInt64(m_list, kCriticalInterval);
-    const WordLookup& word = m_listWords.lookup();
-    m_list.setComputed(kWarning, StatusMark(m_openedAt, lastDone, interval, critical));
-    m_list.setComputed(kInter, MinimumPeriodText(interval, word));
-    m_list.setComputed(kCInter, MaximumPeriodText(critical, word));
-    m_list.setComputed(kLeft, PeriodicLeftText(m_list.asDateTime(kRemindeDate), m_openedAt, word));
+    ListFields& f = m_fields;
+    if (f.id < 0) {
+        f = {m_list.fieldIndex(kId),
+             m_list.fieldIndex(kReminder),
+             m_list.fieldIndex(kRemindeDate),
+             m_list.fieldIndex(kInterval),
+             m_list.fieldIndex(kCriticalInterval),
+             m_list.fieldIndex(kLastDone),
+             m_list.fieldIndex(kWarning),
+             m_list.fieldIndex(kInter),
+             m_list.fieldIndex(kCInter),
+             m_list.fieldIndex(kLeft)};
+    }
+    const DateTime lastDone(SqlValues::toDouble(m_list.fieldValue(f.lastDone)));
+    const DateTime remindAt(SqlValues::toDouble(m_list.fieldValue(f.remindAt)));
+    const qint64 interval = SqlValues::toInt64(m_list.fieldValue(f.interval));
+    const qint64 critical = SqlValues::toInt64(m_list.fieldValue(f.criticalInterval));
+    const UnitWords& w = m_listWords;
+    m_list.setComputedField(f.warning, StatusMark(m_openedAt, lastDone, interval, critical));
+    m_list.setComputedField(
+        f.inter, ReminderText::period(interval, w.word(1014), w.word(1016), ReminderColumns::kMinimumPeriod));
+    m_list.setComputedField(
+        f.cinter, ReminderText::period(critical, w.word(1015), w.word(1017), ReminderColumns::kMaximumPeriod));
+    m_list.setComputedField(f.left, ReminderText::timeLeft(remindAt, m_openedAt, w.word(1018), w.word(1017),
+                                                           ReminderColumns::kPeriodicLeft));
     // Strictly earlier: on equal critical moments the row listed first keeps the place.
     const DateTime criticalAt = CriticalMoment(lastDone, critical);
     if (criticalAt < m_moments.criticalAt) {
         m_moments.criticalAt = criticalAt;
-        m_moments.criticalText = m_list.asString(kReminder);
-        m_moments.criticalId = m_list.asInt(kId);
+        m_moments.criticalText = SqlValues::toText(m_list.fieldValue(f.reminder));
+        m_moments.criticalId = int(SqlValues::toInt64(m_list.fieldValue(f.id)));
     }
 }
 
@@ -104,8 +125,12 @@ void PeriodicReminders::publish()
 
 void PeriodicReminders::computeHistoryRow()
 {
-    m_history.setComputed(
-        kInter, CompletionIntervalText(asInt64(m_history, kDays), asInt64(m_history, kHours), m_historyWords.lookup()));
+    HistoryFields& f = m_historyFields;
+    if (f.days < 0)
+        f = {m_history.fieldIndex(kDays), m_history.fieldIndex(kHours), m_history.fieldIndex(kInter)};
+    m_history.setComputedField(f.inter, ReminderText::interval(SqlValues::toInt64(m_history.fieldValue(f.days)),
+                                                               SqlValues::toInt64(m_history.fieldValue(f.hours)),
+                                                               m_historyWords.word(1020), m_historyWords.word(1021)));
 }
 
 int PeriodicReminders::AddPeriodicReminder(const QString& text, DateTime remindAt, DateTime lastDone,

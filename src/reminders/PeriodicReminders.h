@@ -94,6 +94,14 @@ private:
     UnitWords m_listWords;
     UnitWords m_historyWords;
     DateTime m_openedAt;
+    // The fields the hooks read and write, looked up at the first row of each opening.
+    struct ListFields {
+        int id = -1, reminder = -1, remindAt = -1, interval = -1, criticalInterval = -1, lastDone = -1, warning = -1,
+            inter = -1, cinter = -1, left = -1;
+    } m_fields;
+    struct HistoryFields {
+        int days = -1, hours = -1, inter = -1;
+    } m_historyFields;
     Statement m_add, m_update, m_delete, m_remindLater, m_insertDone, m_complete, m_deleteDone;
     std::function<void()> m_warningOff;
     CompletionWindow m_completionWindow;

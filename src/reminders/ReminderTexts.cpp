@@ -1,6 +1,7 @@
 #include "reminders/ReminderTexts.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -10,31 +11,17 @@ constexpr qint64 kMsPerDay = 24 * kMsPerHour;
 // Beyond this many days the milliseconds no longer fit 64 bits; no diary
 // moment comes near it (the year 9999 is three million days away).
 constexpr double kLongestSpan = 1e11;
-
-QString leftText(DateTime remindAt, DateTime now, const QString& dayWord, const QString& hourWord, int width)
-{
-    const DaysAndHours left = SplitDays(remindAt.days() - now.days());
-    return CutToWidth(QString::number(left.days) + dayWord + QLatin1Char(' ') + QString::number(left.hours) + hourWord,
-                      width);
-}
-
 constexpr int kFirstUnitWord = 1014;
 
-} // namespace
-
-UnitWords::UnitWords(WordLookup word)
-    : m_word(std::move(word))
-    , m_lookup([this](int identifier) {
-        const int index = identifier - kFirstUnitWord;
-        return index >= 0 && index < int(std::size(m_words)) ? m_words[index] : m_word(identifier);
-    })
-{}
-
-void UnitWords::refresh()
+// The lists compute these texts for every row: built in place, in one allocation.
+void appendNumber(QString& text, qint64 number)
 {
-    for (int i = 0; i < int(std::size(m_words)); ++i)
-        m_words[i] = m_word(kFirstUnitWord + i);
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    text.append(QLatin1String(digits, end - digits));
 }
+
+} // namespace
 
 qint64 SpanMilliseconds(double span)
 {
@@ -50,48 +37,99 @@ DaysAndHours SplitDays(double span)
     return {ms / kMsPerDay, (ms % kMsPerDay) / kMsPerHour};
 }
 
-QString CutToWidth(const QString& text, int width)
+QString CutToWidth(QString text, int width)
 {
     if (text.size() <= width)
         return text;
     qsizetype cut = width;
     if (cut > 0 && text.at(cut - 1).isHighSurrogate())
         --cut;
-    return text.left(cut);
+    text.truncate(cut);
+    return text;
 }
+
+namespace ReminderText {
+
+QString timeLeft(DateTime remindAt, DateTime now, const QString& dayWord, const QString& hourWord, int width)
+{
+    const DaysAndHours left = SplitDays(remindAt.days() - now.days());
+    QString text;
+    text.reserve(32);
+    appendNumber(text, left.days);
+    text += dayWord;
+    text += QLatin1Char(' ');
+    appendNumber(text, left.hours);
+    text += hourWord;
+    return CutToWidth(std::move(text), width);
+}
+
+QString period(qint64 hours, const QString& dayWord, const QString& hourWord, int width)
+{
+    QString text;
+    text.reserve(32);
+    appendNumber(text, hours / 24);
+    text += dayWord;
+    text += QLatin1Char(' ');
+    if (hours % 24 > 0) {
+        appendNumber(text, hours % 24);
+        text += hourWord;
+    }
+    return CutToWidth(std::move(text), width);
+}
+
+QString interval(qint64 days, qint64 hours, const QString& dayWord, const QString& hourWord)
+{
+    QString text;
+    text.reserve(32);
+    appendNumber(text, days);
+    text += dayWord;
+    text += QLatin1Char(' ');
+    if (hours > 0) {
+        appendNumber(text, hours);
+        text += hourWord;
+    }
+    return CutToWidth(std::move(text), ReminderColumns::kCompletionInterval);
+}
+
+} // namespace ReminderText
 
 QString OneTimeLeftText(DateTime remindAt, DateTime now, const WordLookup& word)
 {
-    return leftText(remindAt, now, word(1018), word(1019), ReminderColumns::kOneTimeLeft);
+    return ReminderText::timeLeft(remindAt, now, word(1018), word(1019), ReminderColumns::kOneTimeLeft);
 }
 
 QString PeriodicLeftText(DateTime remindAt, DateTime now, const WordLookup& word)
 {
-    return leftText(remindAt, now, word(1018), word(1017), ReminderColumns::kPeriodicLeft);
-}
-
-QString PeriodText(qint64 hours, const QString& dayWord, const QString& hourWord, int width)
-{
-    QString text = QString::number(hours / 24) + dayWord + QLatin1Char(' ');
-    if (hours % 24 > 0)
-        text += QString::number(hours % 24) + hourWord;
-    return CutToWidth(text, width);
+    return ReminderText::timeLeft(remindAt, now, word(1018), word(1017), ReminderColumns::kPeriodicLeft);
 }
 
 QString MinimumPeriodText(qint64 hours, const WordLookup& word)
 {
-    return PeriodText(hours, word(1014), word(1016), ReminderColumns::kMinimumPeriod);
+    return ReminderText::period(hours, word(1014), word(1016), ReminderColumns::kMinimumPeriod);
 }
 
 QString MaximumPeriodText(qint64 hours, const WordLookup& word)
 {
-    return PeriodText(hours, word(1015), word(1017), ReminderColumns::kMaximumPeriod);
+    return ReminderText::period(hours, word(1015), word(1017), ReminderColumns::kMaximumPeriod);
 }
 
 QString CompletionIntervalText(qint64 days, qint64 hours, const WordLookup& word)
 {
-    QString text = QString::number(days) + word(1020) + QLatin1Char(' ');
-    if (hours > 0)
-        text += QString::number(hours) + word(1021);
-    return CutToWidth(text, ReminderColumns::kCompletionInterval);
+    return ReminderText::interval(days, hours, word(1020), word(1021));
+}
+
+UnitWords::UnitWords(WordLookup word)
+    : m_word(std::move(word))
+{}
+
+void UnitWords::refresh()
+{
+    for (int i = 0; i < int(std::size(m_words)); ++i)
+        m_words[i] = m_word(kFirstUnitWord + i);
+}
+
+const QString& UnitWords::word(int identifier) const
+{
+    // Only the unit words are kept; anything else is a slip of the program's own.
+    return m_words[std::clamp(identifier - kFirstUnitWord, 0, int(std::size(m_words)) - 1)];
 }

@@ -9,23 +9,6 @@
 // The interface text of an identifier in the current language.
 using WordLookup = std::function<QString(int identifier)>;
 
-// The unit words of the computed columns (texts 1014 to 1021), read in the
-// current language once per opening of a list rather than once per row.
-class UnitWords {
-public:
-    explicit UnitWords(WordLookup word);
-    UnitWords(const UnitWords&) = delete;
-    UnitWords& operator=(const UnitWords&) = delete;
-    void refresh();
-    // A lookup of the words last read, for the texts below.
-    const WordLookup& lookup() const { return m_lookup; }
-
-private:
-    WordLookup m_word;
-    QString m_words[8];
-    WordLookup m_lookup;
-};
-
 // A span of time as whole days and the whole hours beyond them, both
 // truncated toward zero and carrying the span's sign.
 struct DaysAndHours {
@@ -44,7 +27,7 @@ DaysAndHours SplitDays(double span);
 
 // The first `width` characters of a text, as a column of that width keeps
 // it; a character made of two UTF-16 units is never split in half.
-QString CutToWidth(const QString& text, int width);
+QString CutToWidth(QString text, int width);
 
 // Widths of the computed text columns, in characters.
 namespace ReminderColumns {
@@ -57,16 +40,39 @@ inline constexpr int kCompletionInterval = 13;
 inline constexpr int kHistoryText = 25;
 } // namespace ReminderColumns
 
-// "Left" of a pending one-time reminder: days, text 1018, a blank, hours, text 1019.
+// The texts of the computed columns, with their unit words given.
+namespace ReminderText {
+// Time left until remindAt: whole days, the day word, a blank, the whole
+// hours beyond them, the hour word; both numbers negative once it is past.
+QString timeLeft(DateTime remindAt, DateTime now, const QString& dayWord, const QString& hourWord, int width);
+// A count of whole hours as days, the day word and a blank; then, only with
+// hours beyond the days, those hours and the hour word.
+QString period(qint64 hours, const QString& dayWord, const QString& hourWord, int width);
+// Days, the day word and a blank; then, only for more than zero hours, the
+// hours and the hour word.
+QString interval(qint64 days, qint64 hours, const QString& dayWord, const QString& hourWord);
+} // namespace ReminderText
+
+// The same texts with the unit words of the current language:
+// "left" of a pending one-time reminder (texts 1018 and 1019, 14 characters);
 QString OneTimeLeftText(DateTime remindAt, DateTime now, const WordLookup& word);
-// "Left" of a periodic reminder: days, text 1018, a blank, hours, text 1017.
+// "left" of a periodic reminder (texts 1018 and 1017, 13 characters);
 QString PeriodicLeftText(DateTime remindAt, DateTime now, const WordLookup& word);
-// A period of whole hours: days, the day word and a blank; then, only with
-// hours beyond the days, those hours and the hour word. Cut to `width`.
-QString PeriodText(qint64 hours, const QString& dayWord, const QString& hourWord, int width);
-// The minimum period (texts 1014, 1016) and the maximum period (1015, 1017) of the list.
+// the minimum period (texts 1014 and 1016, 13) and the maximum period (1015 and 1017, 20);
 QString MinimumPeriodText(qint64 hours, const WordLookup& word);
 QString MaximumPeriodText(qint64 hours, const WordLookup& word);
-// The interval of a completion in the history: days, text 1020, a blank;
-// then, only for more than zero hours, the hours and text 1021.
+// the interval of a completion in the history (texts 1020 and 1021, 13).
 QString CompletionIntervalText(qint64 days, qint64 hours, const WordLookup& word);
+
+// The unit words of the computed columns (texts 1014 to 1021), read in the
+// current language once per opening of a list rather than once per row.
+class UnitWords {
+public:
+    explicit UnitWords(WordLookup word);
+    void refresh();
+    const QString& word(int identifier) const;
+
+private:
+    WordLookup m_word;
+    QString m_words[8];
+};

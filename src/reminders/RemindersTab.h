@@ -2,6 +2,8 @@
 
 #include "controls/TabPage.h"
 
+class OneTimeReminderSheet;
+class PeriodicReminderSheet;
 class QTabWidget;
 class Reminders;
 
@@ -11,12 +13,16 @@ class RemindersTab : public TabPage {
 public:
     RemindersTab(WindowServices& services, Reminders& reminders, QWidget* parent = nullptr);
 
+    // Shows the periodic sub-tab with the list on that reminder (the warning's click).
+    void showPeriodicReminder(int id);
+
     QTabWidget* RemPageControl;
-    QWidget* TabSheet5; // one-time reminders
-    QWidget* TabSheet7; // periodic reminders
+    OneTimeReminderSheet* TabSheet5;
+    PeriodicReminderSheet* TabSheet7;
 
 private:
     void bindSettings(ControlValues& values) override;
+    void firstShowing(FirstShowingStep step) override;
     void languageApplied() override;
 
     Reminders& m_reminders;

@@ -601,6 +601,15 @@ private Q_SLOTS:
         for (int i = 0; i < form.MainPageControl->count(); ++i) {
             form.MainPageControl->setCurrentIndex(i);
             collect(form.MainPageControl->widget(i));
+            // Every page of a tab's own tab control (the reminders' two sub-tabs).
+            for (QTabWidget* pages : form.MainPageControl->widget(i)->findChildren<QTabWidget*>()) {
+                const int shownPage = pages->currentIndex();
+                for (int p = 0; p < pages->count(); ++p) {
+                    pages->setCurrentIndex(p);
+                    collect(pages->widget(p));
+                }
+                pages->setCurrentIndex(shownPage);
+            }
         }
         form.MainPageControl->setCurrentIndex(shownTab);
         collect(form.component<TWatterParametersForm>());

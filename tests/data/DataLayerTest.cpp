@@ -460,6 +460,30 @@ private Q_SLOTS:
         QVERIFY(ds.fields().last().computed);
     }
 
+    void computeHook_byFieldIndex_writesOnlyComputedFields()
+    {
+        for (int i = 1; i <= 3; ++i)
+            addMeasure(i, 1, i, 100 + i);
+        DataSet ds(*m_db, QStringLiteral("List"), QStringLiteral("SELECT * FROM MEASURES ORDER BY ID"));
+        ds.addComputedField(QStringLiteral("DOUBLED"));
+        ds.onComputeColumns(this, [&] {
+            const int value = ds.fieldIndex(QStringLiteral("VALUE"));
+            const int doubled = ds.fieldIndex(QStringLiteral("DOUBLED"));
+            ds.setComputedField(doubled, SqlValues::toDouble(ds.fieldValue(value)) * 2);
+            ds.setComputedField(value, 0.0);       // a stored field is left as read
+            ds.setComputedField(doubled + 1, 0.0); // no such field
+            ds.setComputedField(-1, 0.0);
+        });
+        ds.open();
+        ds.locate(2);
+        QCOMPARE(ds.asFloat(QStringLiteral("DOUBLED")), 4.0);
+        QCOMPARE(ds.asFloat(QStringLiteral("VALUE")), 2.0);
+        QCOMPARE(ds.fieldValue(ds.fieldIndex(QStringLiteral("VALUE"))), SqlValue(2.0));
+        QCOMPARE(ds.fieldValue(99), SqlValue());
+        ds.setComputedField(ds.fieldIndex(QStringLiteral("DOUBLED")), 0.0); // only while rows are read
+        QCOMPARE(ds.asFloat(QStringLiteral("DOUBLED")), 4.0);
+    }
+
     void displayProperties_surviveReopen()
     {
         DataSet ds(*m_db, QStringLiteral("List"), QStringLiteral("SELECT * FROM MEASURES"));
