@@ -7,6 +7,7 @@
 class Clock;
 class Prompter;
 class SettingsStore;
+class ShellOpen;
 class StartWithSystem;
 class TrayIcon;
 
@@ -27,4 +28,6 @@ struct AppServices {
     // Where the running program keeps the lock and the socket that make it
     // the only one on its database; empty for the user's runtime folder.
     QString instanceFolder{};
+    // The system's open operation for web and mail addresses; none for the desktop's own.
+    ShellOpen* shellOpen = nullptr;
 };

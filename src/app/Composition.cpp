@@ -1,10 +1,14 @@
 #include "app/Composition.h"
 
+#include "app/AppServices.h"
 #include "app/MainDataSets.h"
 #include "app/MainMenu.h"
 #include "app/TMainForm.h"
 #include "app/TSetupForm.h"
+#include "controls/DesktopShellOpen.h"
 #include "controls/HandlerGuard.h"
+#include "inhabitants/Inhabitants.h"
+#include "inhabitants/InhabitantDataSets.h"
 #include "inhabitants/InhabitantsTab.h"
 #include "inhabitants/TEditReferenceForm.h"
 #include "journal/Journal.h"
@@ -17,6 +21,7 @@
 #include "parameters/ParameterDataSets.h"
 #include "parameters/ParametersTab.h"
 #include "parameters/TWatterParametersForm.h"
+#include "photos/AlbumDataSets.h"
 #include "photos/PhotoAlbumTab.h"
 #include "photos/PhotoContext.h"
 #include "photos/TShowPhotoForm.h"
@@ -50,11 +55,17 @@ Composition::Composition(TMainForm& form)
                                                            form.NoImageImage, form.WrongWayImage});
     // Before the lists first open: they compute their columns and publish their moments from then on.
     m_reminders = std::make_unique<Reminders>(db, d.reminders(), d.TempQuery, *m_journal, s.clock, s.word);
+    m_inhabitants = std::make_unique<Inhabitants>(db, d.inhabitants(), d.TempQuery);
+    ShellOpen* shell = form.services().shellOpen;
+    if (!shell) {
+        m_desktopShell = std::make_unique<DesktopShellOpen>();
+        shell = m_desktopShell.get();
+    }
 
     addTab(new ParametersTab(s, d.parameters(), *m_measurements, *m_journalState));
     addTab(new RemindersTab(s, *m_reminders));
     addTab(new JournalTab(s, *m_journal, *m_journalState, *m_photos));
-    addTab(new InhabitantsTab(s));
+    addTab(new InhabitantsTab(s, d.inhabitants(), *m_inhabitants, *m_photos, *shell));
     addTab(new PhotoAlbumTab(s));
     addTab(new NotesTab(s));
 }
@@ -67,15 +78,35 @@ void Composition::createWindows()
     MainMenu& menu = *m_form.menu();
     TMainForm* owner = &m_form;
     addWindow(new TWatterParametersForm(s, m_form.database(), m_data->parameters().MeasuresTypeQuery, owner), menu.N9);
-    addWindow(new TEditReferenceForm(s, owner), menu.N5);
+    InhabitantDataSets& inhabitants = m_data->inhabitants();
+    AlbumDataSets& album = m_data->album();
+    addWindow(new TEditReferenceForm(s, m_form.database(),
+                                     {{1, &inhabitants.CatQuery},
+                                      {1, &inhabitants.CatEditQuery},
+                                      {2, &inhabitants.StatusQuery},
+                                      {2, &inhabitants.StatusEditQuery},
+                                      {4, &album.PhotoAlbumCategoryQuery},
+                                      {4, &album.DBISAMTable1}},
+                                     owner),
+              menu.N5);
     addWindow(new TRazRemForm(s, m_reminders->oneTime(), m_form.tray(), owner));
     m_viewer = addWindow(new TShowPhotoForm(s, m_form.pictures(), owner));
     addWindow(new TPerRemForm(s, m_reminders->periodic(), m_form.tray(), owner));
     addWindow(new TStopWatchForm(s, owner), menu.N29, Opening::Modeless);
-    addWindow(new THydrobiontJournalForm(s, owner));
+    m_inhabitantJournal = addWindow(new THydrobiontJournalForm(s, m_form.database(), *m_photos, owner));
     addWindow(new TAboutBox(s, owner), menu.N3);
     addWindow(new TSetupForm(s, owner), menu.N4);
     addWindow(new TVersionForm(s, owner));
+    // The inhabitants tab's journal button opens the journal of the selected inhabitant.
+    m_inhabitants->setJournalOpener([this](int id, const QString& latinName, const QString& tradeName) {
+        openInhabitantJournal(id, latinName, tradeName);
+    });
+}
+
+void Composition::openInhabitantJournal(int inhabitantId, const QString& latinName, const QString& tradeName)
+{
+    if (m_inhabitantJournal)
+        m_inhabitantJournal->ShowJournalOf(inhabitantId, latinName, tradeName);
 }
 
 template <class T> T* Composition::addTab(T* tab)

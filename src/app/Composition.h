@@ -4,12 +4,16 @@
 #include <vector>
 
 class Component;
+class Inhabitants;
 class Journal;
 class JournalState;
 class MainDataSets;
 class Measurements;
 class QAction;
+class QString;
 class Reminders;
+class ShellOpen;
+class THydrobiontJournalForm;
 class TMainForm;
 class TShowPhotoForm;
 struct PhotoContext;
@@ -36,6 +40,11 @@ public:
     Measurements& measurements() { return *m_measurements; }
     PhotoContext& photos() { return *m_photos; }
     Reminders& reminders() { return *m_reminders; }
+    Inhabitants& inhabitants() { return *m_inhabitants; }
+
+    // Shows the journal of an inhabitant, for the inhabitants tab's journal
+    // button; returns when the journal's window closes.
+    void openInhabitantJournal(int inhabitantId, const QString& latinName, const QString& tradeName);
 
 private:
     enum class Opening { Modal, Modeless };
@@ -49,7 +58,10 @@ private:
     std::unique_ptr<JournalState> m_journalState;
     std::unique_ptr<PhotoContext> m_photos;
     std::unique_ptr<Reminders> m_reminders;
+    std::unique_ptr<Inhabitants> m_inhabitants;
+    std::unique_ptr<ShellOpen> m_desktopShell;
     std::vector<Component*> m_tabs;
     std::vector<Component*> m_windows;
     TShowPhotoForm* m_viewer = nullptr;
+    THydrobiontJournalForm* m_inhabitantJournal = nullptr;
 };

@@ -513,8 +513,7 @@ void TMainForm::WarningRxGIFAnimatorClick()
         return;
     auto* tab = component<RemindersTab>();
     MainPageControl->setCurrentWidget(tab);
-    tab->RemPageControl->setCurrentWidget(tab->TabSheet7);
-    m_composition->reminders().periodic().list().locate(moments().criticalId);
+    tab->showPeriodicReminder(moments().criticalId);
 }
 
 void TMainForm::Timer2Timer()

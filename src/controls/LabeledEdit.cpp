@@ -1,5 +1,6 @@
 #include "controls/LabeledEdit.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -52,4 +53,35 @@ int LabeledEdit::maxLength() const
 void LabeledEdit::setMaxLength(int length)
 {
     m_edit->setMaxLength(length);
+}
+
+void LabeledEdit::setLabelIsLink()
+{
+    // The border is there unfocused too, so the focus does not move the text.
+    m_label->setStyleSheet(QStringLiteral("QLabel { color: palette(link); text-decoration: underline;"
+                                          " border: 1px solid transparent; }"
+                                          " QLabel:focus { border: 1px dotted palette(link); }"));
+    m_label->setCursor(Qt::PointingHandCursor);
+    m_label->setFocusPolicy(Qt::StrongFocus);
+    m_label->installEventFilter(this);
+}
+
+bool LabeledEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_label) {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton && m_label->rect().contains(mouse->position().toPoint())) {
+                Q_EMIT labelClicked();
+                return true;
+            }
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                Q_EMIT labelClicked();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -24,11 +24,20 @@ public:
     int maxLength() const;
     void setMaxLength(int length);
 
+    // Draws the caption as a link (the link colour, underlined, a pointing
+    // hand) that a click activates, or Enter or Space while it has the focus,
+    // which the Tab key gives it: labelClicked.
+    void setLabelIsLink();
+
 public slots:
     void setText(const QString& text);
 
 signals:
     void textChanged(const QString& text);
+    void labelClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLabel* m_label;

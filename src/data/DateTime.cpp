@@ -11,6 +11,15 @@ namespace {
 const QDate kEpoch(1899, 12, 30);
 constexpr qint64 kMsPerDay = 86400000;
 
+// Further than any calendar a picker or a list can show: a stored value beyond
+// it (damaged data) has no date and no time rather than an undefined one.
+constexpr double kFarthestDay = 1e9;
+
+bool isCalendarDay(double days)
+{
+    return std::isfinite(days) && std::fabs(days) <= kFarthestDay;
+}
+
 // Milliseconds within the day, rounded so that 1/24 is exactly one hour.
 qint64 msOfDay(double days)
 {
@@ -39,6 +48,8 @@ DateTime DateTime::fromQDateTime(const QDateTime& moment)
 
 QDate DateTime::date() const
 {
+    if (!isCalendarDay(m_days))
+        return QDate();
     qint64 day = qint64(std::floor(m_days));
     if (msOfDay(m_days) >= kMsPerDay)
         ++day;
@@ -47,6 +58,8 @@ QDate DateTime::date() const
 
 QTime DateTime::time() const
 {
+    if (!isCalendarDay(m_days))
+        return QTime();
     qint64 ms = msOfDay(m_days);
     if (ms >= kMsPerDay)
         ms = 0;
@@ -88,6 +101,8 @@ QString DateTime::toLongTimeText() const
 
 QString DateTime::toText() const
 {
+    if (!date().isValid())
+        return QString();
     if (isMidnight())
         return toShortDateText();
     return toShortDateText() + QLatin1Char(' ') + toLongTimeText();

@@ -3,27 +3,25 @@
 #include "controls/ControlDeclarations.h"
 #include "controls/TabPage.h"
 
-class DataSet;
 class Journal;
+class JournalPanel;
 class JournalState;
 class PhotoField;
 struct PhotoContext;
 
 // The aquarium journal tab: the list of entry moments, the text and photo of
-// the current entry, and the strip that starts a new entry.
+// the current entry, and the strip that starts a new entry. A save made here
+// tells the journal's state, which the measurement entry follows.
 class JournalTab : public TabPage {
     Q_OBJECT
 public:
     JournalTab(WindowServices& services, Journal& journal, JournalState& state, PhotoContext& photos,
                QWidget* parent = nullptr);
 
-    // Handlers.
-    void JournalDataSourceDataChange();
-    void BitBtn15Click();
-    void JournalMemoChange();
-    void BitBtn16Click();
-    void Image3DblClick();
+    // The page's content and its handlers.
+    JournalPanel* panel;
 
+    // Controls of the panel, under the tab's names.
     QGroupBox* JOURNALTIMEGROUPBOX;
     DataGrid* DBISAMDBGrid10;
     QMenu* DeleteJournalPopupMenu;
@@ -45,16 +43,4 @@ public:
 private:
     void bindSettings(ControlValues& values) override;
     void firstShowing(FirstShowingStep step) override;
-
-    void buildLayout();
-    QWidget* buildList();
-    QWidget* buildEditor();
-    void wire();
-
-    Journal& m_journal;
-    JournalState& m_state;
-    DataSet& m_list;
-    PhotoContext& m_photos;
-    QSplitter* m_mainSplitter;
-    QSplitter* m_editorSplitter;
 };

@@ -13,6 +13,12 @@
 namespace {
 // Previews are decoded for at least this size, so a larger box stays sharp.
 const QSize kMinimumPreview(400, 300);
+
+// The pictures every photo field's chooser offers.
+constexpr char kPictureFilter[] =
+    "All (*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf|CompuServe GIF "
+    "Image (*.gif)|*.gif|JPEG Image File (*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|Icons "
+    "(*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf";
 } // namespace
 
 PhotoField::PhotoField(PhotoContext& context, FileNameEdit* edit, PictureBox* preview, QAbstractButton* copyButton,
@@ -23,6 +29,7 @@ PhotoField::PhotoField(PhotoContext& context, FileNameEdit* edit, PictureBox* pr
     , m_preview(preview)
     , m_failure(failure)
 {
+    m_edit->setFilter(QString::fromUtf8(kPictureFilter));
     connect(m_edit, &FileNameEdit::fileNameChanged, this,
             m_context.services.guard.slot([this] { FilenameEditChange(); }));
     connect(clearButton, &QAbstractButton::clicked, this, m_context.services.guard.slot([this] { ClearClick(); }));

@@ -10,8 +10,8 @@ struct PhotoContext;
 
 // The photo of a record: a file-name field with copy and clear buttons and a
 // preview. The same rules serve every place that keeps a photo reference:
-// a path inside the photos folder is shortened to its bare name, the preview
-// follows the field, and the copy button copies the chosen file into the
+// the chooser offers the same pictures, a path inside the photos folder is
+// shortened to its bare name, the preview follows the field, and the copy button copies the chosen file into the
 // photos folder without ever overwriting a file there. The preview is decoded
 // away from the windows' thread and shows nothing until it arrives.
 class PhotoField : public QObject {

@@ -132,7 +132,7 @@ void TPerRemForm::buildPostponing()
 
 QString TPerRemForm::periodText(qint64 hours)
 {
-    return PeriodText(hours, QStringLiteral(" дн."), QStringLiteral(" ч."), std::numeric_limits<int>::max());
+    return ReminderText::period(hours, QStringLiteral(" дн."), QStringLiteral(" ч."), std::numeric_limits<int>::max());
 }
 
 void TPerRemForm::showAsCompletionWindow(const PeriodicReminder& reminder)

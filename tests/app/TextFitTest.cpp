@@ -5,9 +5,12 @@
 #include "controls/DataGrid.h"
 #include "controls/MomentEntry.h"
 #include "data/DataSet.h"
+#include "inhabitants/InhabitantsTab.h"
+#include "inhabitants/TEditReferenceForm.h"
 #include "journal/Journal.h"
 #include "journal/JournalDataSets.h"
 #include "journal/JournalTab.h"
+#include "journal/THydrobiontJournalForm.h"
 #include "parameters/Measurements.h"
 #include "parameters/ParametersTab.h"
 #include "parameters/TWatterParametersForm.h"
@@ -176,6 +179,8 @@ private Q_SLOTS:
         f->clock.set(DateTime::fromDateAndTime(QDate(2026, 12, 28), QTime(22, 48, 58)));
         f->database.exec(QStringLiteral("INSERT INTO p_type (ID, PARAM, DEF, STEP, TEMPLATE) "
                                         "VALUES (7, 'Жёсткость общая', 8, 1, '$$ = %%')"));
+        f->database.exec(QStringLiteral("INSERT INTO HYDROBIONTS (ID, CAT, LATINNAME, NAME, FIRSTDATE, STATUS) VALUES "
+                                        "(1, 1, 'Paracanthurus hepatus', 'Голубой хирург', 46000, 2)"));
         TMainForm& form = f->show();
         QCOMPARE(form.size(), QSize(914, 705));
         for (int hour : {23, 20, 0}) {
@@ -201,6 +206,13 @@ private Q_SLOTS:
         cut << cutInTab(form, journal);
         journal->moment->nowBox()->click();
         cut << cutInTab(form, journal);
+
+        InhabitantsTab* inhabitants = form.component<InhabitantsTab>();
+        cut << cutInTab(form, inhabitants);
+        inhabitants->CheckBox2->click(); // the editing strip
+        cut << cutInTab(form, inhabitants);
+        inhabitants->RadioButton2->click(); // new mode: the save button reads "add"
+        cut << cutInTab(form, inhabitants);
 
         TWatterParametersForm* definitions = form.component<TWatterParametersForm>();
         definitions->show();
@@ -254,6 +266,29 @@ private Q_SLOTS:
         reminders->RemPageControl->setCurrentIndex(0);
         reminders->TabSheet5->RadioButton6->click();
         cut << cutInTab(form, reminders);
+        TEditReferenceForm* dictionaries = form.component<TEditReferenceForm>();
+        dictionaries->show();
+        QApplication::sendPostedEvents();
+        cut << cutTexts(dictionaries) << cutEntries(dictionaries->DBISAMDBGrid4)
+            << cutEntries(dictionaries->DBISAMDBGrid1);
+        dictionaries->hide();
+
+        // At its first size and at its least, with the clock and with the pickers.
+        THydrobiontJournalForm* inhabitantJournal = form.component<THydrobiontJournalForm>();
+        QVERIFY(inhabitantJournal->prepare(1, QStringLiteral("Betta splendens"), QStringLiteral("Петушок")));
+        for (int hour : {23, 20})
+            inhabitantJournal->journal().AddJournalEntry(
+                DateTime::fromDateAndTime(QDate(2026, 12, 28 - hour % 7), QTime(hour, 58, 48)), QString());
+        inhabitantJournal->show();
+        for (const QSize& size : {inhabitantJournal->size(), inhabitantJournal->minimumSize()}) {
+            inhabitantJournal->resize(size);
+            for (int now = 0; now < 2; ++now) {
+                inhabitantJournal->moment->nowBox()->click();
+                QApplication::sendPostedEvents();
+                cut << cutTexts(inhabitantJournal) << cutEntries(inhabitantJournal->DBISAMDBGrid10);
+            }
+        }
+        inhabitantJournal->hide();
 
         cut.removeDuplicates();
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));

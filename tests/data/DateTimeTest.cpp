@@ -2,6 +2,9 @@
 
 #include <QTest>
 
+#include <cmath>
+#include <limits>
+
 class DateTimeTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -40,6 +43,25 @@ private Q_SLOTS:
         const DateTime time = DateTime::fromDateAndTime(QDate(1999, 1, 1), QTime(7, 30, 15));
         QCOMPARE(date.withTimeOf(time).toQDateTime(), QDateTime(QDate(2026, 5, 4), QTime(7, 30, 15)));
         QCOMPARE(date.datePart().toQDateTime(), QDateTime(QDate(2026, 5, 4), QTime(0, 0)));
+    }
+
+    // A stored value far beyond any calendar (damaged data) has no date and
+    // no time, and its text is empty; nothing undefined is computed from it.
+    void beyondTheCalendar_hasNoDate_data()
+    {
+        QTest::addColumn<double>("days");
+        QTest::newRow("not a number") << std::nan("");
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity();
+        QTest::newRow("1e18") << 1e18;
+        QTest::newRow("-1e18") << -1e18;
+    }
+    void beyondTheCalendar_hasNoDate()
+    {
+        QFETCH(double, days);
+        const DateTime moment(days);
+        QVERIFY(!moment.date().isValid());
+        QVERIFY(!moment.time().isValid());
+        QVERIFY(moment.toText().isEmpty());
     }
 
     void text_leavesOutMidnight()

@@ -1,6 +1,7 @@
 #include "data/Dialect.h"
 #include "data/NamedSql.h"
 #include "data/NextId.h"
+#include "inhabitants/DictionaryStatements.h"
 #include "inhabitants/InhabitantStatements.h"
 #include "journal/JournalStatements.h"
 #include "language/LanguageStatements.h"
@@ -164,7 +165,7 @@ QList<NamedSql> programTexts()
     QList<NamedSql> all;
     for (const QList<NamedSql>& area :
          {LanguageSql::allTexts(), ParameterSql::allTexts(), ReminderSql::allTexts(), JournalSql::allTexts(),
-          InhabitantSql::allTexts(), PhotoSql::allTexts(), NoteSql::allTexts()})
+          InhabitantSql::allTexts(), DictionarySql::allTexts(), PhotoSql::allTexts(), NoteSql::allTexts()})
         all += area;
     for (const char* table : {"p_type", "MEASURES", "HYDROBIONTS", "REFERENCE", "PHOTOALBUM", "MEMOS", "RAZREM",
                               "PERREM", "PERREMDONE", "JOURNAL", "HJOURNAL"})
@@ -177,19 +178,6 @@ QList<NamedSql> programTexts()
 QList<NamedSql> textsToCome()
 {
     return {
-        {"table DIC", "SELECT * FROM DIC"},
-        {"ReferenceQuery", "SELECT * FROM REFERENCE WHERE REF_DIC=:REF_DIC ORDER BY ID"},
-        {"AddHydrobiontQuery",
-         lines({"INSERT INTO HYDROBIONTS",
-                "(ID, CAT,LATINNAME, NAME, FIRSTDATE, STATUS, COMMENT, PHOTOFILE, HYPERLINK) VALUES "
-                " (:ID, :CAT,:LATINNAME, :NAME, :FIRSTDATE, :STATUS, :COMMENT, :PHOTOFILE, :HYPERLINK)"})},
-        {"UpdateHydrobiontQuery",
-         "UPDATE HYDROBIONTS SET CAT=:CAT, LATINNAME=:LATINNAME, NAME=:NAME, FIRSTDATE=:FIRSTDATE,"
-         " STATUS=:STATUS, COMMENT=:COMMENT, PHOTOFILE=:PHOTOFILE, HYPERLINK=:HYPERLINK WHERE ID=:ID"},
-        {"DeleteHydrobiontQuery", "DELETE FROM HYDROBIONTS WHERE ID=:ID"},
-        {"AddQuery of REFERENCE", "INSERT INTO REFERENCE (ID, REF_DIC, WORD) VALUES  (:ID, :REF_DIC, :WORD)"},
-        {"UpdateQuery of REFERENCE", "UPDATE REFERENCE SET WORD=:WORD WHERE ID=:ID"},
-        {"DeleteQuery of REFERENCE", "DELETE FROM REFERENCE WHERE ID=:ID"},
         {"AddPhotoalbumQuery", "INSERT INTO PHOTOALBUM (ID, REF_REFERENCE, PHOTOFILE, PHOTONAME, PHOTODATE, MEMORIES)"
                                " VALUES  (:ID, :REF_REFERENCE, :PHOTOFILE, :PHOTONAME, :PHOTODATE, :MEMORIES)"},
         {"UpdatePhotoalbumQuery", "UPDATE PHOTOALBUM SET REF_REFERENCE=:REF_REFERENCE, PHOTOFILE=:PHOTOFILE,"
@@ -201,25 +189,6 @@ QList<NamedSql> textsToCome()
         {"UpdateMemonameQuery", "UPDATE MEMOS SET MEMONAME=:MEMONAME WHERE ID=:ID"},
         {"DeleteMemosQuery", "DELETE FROM MEMOS WHERE ID=:ID"},
         // Built at run time, with sample identifiers.
-        {"word park", "UPDATE reference set ID=0 WHERE ID=7"},
-        {"word move", "UPDATE reference set ID=7 WHERE ID=8"},
-        {"word unpark", "UPDATE reference set ID=8 WHERE ID=0"},
-        {"category park", "UPDATE hydrobionts set CAT=0 WHERE CAT=7"},
-        {"category move", "UPDATE hydrobionts set CAT=7 WHERE CAT=8"},
-        {"category unpark", "UPDATE hydrobionts set CAT=8 WHERE CAT=0"},
-        {"status park", "UPDATE hydrobionts set STATUS=0 WHERE STATUS=7"},
-        {"status move", "UPDATE hydrobionts set STATUS=7 WHERE STATUS=8"},
-        {"status unpark", "UPDATE hydrobionts set STATUS=8 WHERE STATUS=0"},
-        {"section park", "UPDATE photoalbum set REF_REFERENCE=0 WHERE REF_REFERENCE=7"},
-        {"section move", "UPDATE photoalbum set REF_REFERENCE=7 WHERE REF_REFERENCE=8"},
-        {"section unpark", "UPDATE photoalbum set REF_REFERENCE=8 WHERE REF_REFERENCE=0"},
-        {"dictionary words", "SELECT * FROM REFERENCE WHERE REF_DIC=1"},
-        {"inhabitants of a word", "SELECT * FROM HYDROBIONTS WHERE (CAT=2)OR(STATUS=5)"},
-        {"photos of a word", "SELECT * FROM PHOTOALBUM WHERE REF_REFERENCE=9"},
-        {"inhabitant's journal", "SELECT * FROM HJOURNAL WHERE REF_HYDROBIONTS=4"},
-        {"inhabitants filtered by both", kHydrobionts + " WHERE (CAT=1) AND (STATUS=2) ORDER BY LATINNAME"},
-        {"inhabitants filtered by category", kHydrobionts + " WHERE (CAT=1) ORDER BY NAME"},
-        {"inhabitants unfiltered", kHydrobionts + " ORDER BY NAME"},
     };
 }
 

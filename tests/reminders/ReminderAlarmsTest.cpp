@@ -8,6 +8,7 @@
 #include "controls/MomentEntry.h"
 #include "controls/TimePicker.h"
 #include "data/DataSet.h"
+#include "reminders/PeriodicReminderSheet.h"
 #include "reminders/Reminders.h"
 #include "reminders/RemindersTab.h"
 #include "reminders/TPerRemForm.h"

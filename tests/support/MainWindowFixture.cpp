@@ -12,6 +12,7 @@ MainWindowFixture::MainWindowFixture()
     , services{*settings, startWithSystem, tray, clock, prompter, database.folder(), false}
 {
     services.instanceFolder = configDir.path();
+    services.shellOpen = &shellOpen;
 }
 
 TMainForm& MainWindowFixture::create()

@@ -3,6 +3,7 @@
 #include "FakeStartWithSystem.h"
 #include "FakeTrayIcon.h"
 #include "FreshDatabase.h"
+#include "RecordingShellOpen.h"
 #include "ScriptedPrompter.h"
 #include "TestClock.h"
 
@@ -16,7 +17,8 @@
 
 // Everything a main window needs, in temporary folders: a fresh database, a
 // settings file of its own, a test clock, a scripted prompter and a tray icon
-// in memory, on a desktop with a notification area. No splash.
+// in memory, on a desktop with a notification area. No splash, and no address
+// is opened for real.
 class MainWindowFixture {
 public:
     MainWindowFixture();
@@ -38,6 +40,7 @@ public:
     FakeTrayIcon tray;
     TestClock clock;
     ScriptedPrompter prompter;
+    RecordingShellOpen shellOpen;
     AppServices services;
 
 private:

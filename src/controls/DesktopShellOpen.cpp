@@ -1,0 +1,8 @@
+#include "controls/DesktopShellOpen.h"
+
+#include <QDesktopServices>
+
+bool DesktopShellOpen::openUrl(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
