@@ -1,4 +1,5 @@
 #include "AlarmScript.h"
+#include "HostileTexts.h"
 #include "MainWindowTestCase.h"
 
 #include "app/Composition.h"
@@ -9,6 +10,7 @@
 #include "controls/TimePicker.h"
 #include "data/DataSet.h"
 #include "reminders/PeriodicReminderSheet.h"
+#include "reminders/ReminderTexts.h"
 #include "reminders/Reminders.h"
 #include "reminders/RemindersTab.h"
 #include "reminders/TPerRemForm.h"
@@ -24,6 +26,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+
+#include <cmath>
 
 namespace {
 
@@ -459,9 +463,10 @@ private Q_SLOTS:
         QCOMPARE(tab->RemPageControl->currentWidget(), tab->TabSheet7);
         QCOMPARE(list.asInt(QStringLiteral("ID")), late);
 
-        // Completed from the list: the warning goes at once and does not come back.
+        // Completed with the sub-tab's "Выполнено": the warning goes at once and does not come back.
         script->then(complete);
-        QVERIFY(periodic().ShowCompletionWindow());
+        tab->TabSheet7->BitBtn12->click();
+        QCOMPARE(count(QStringLiteral("SELECT * FROM PERREMDONE WHERE REMINDER='Clean the overflow'")), 1);
         QVERIFY(form().WarningPanel->isHidden());
         QVERIFY(!picture->isRunning());
         tick();
@@ -481,25 +486,192 @@ private Q_SLOTS:
         QVERIFY(form().WarningRxGIFAnimator->toolTip().isEmpty());
     }
 
-    // The periodic tab's "Выполнено": only completing is offered, and the
-    // monitor waits while the window is open.
+    // The periodic sub-tab's "Выполнено": only completing is offered, the
+    // monitor waits while the window is open, and the lists show the result.
     void completionWindow_withoutPostponingWhileTheMonitorWaits()
     {
         showForm();
         pastFirstTick();
         addPeriodic(QStringLiteral("Check the heater"), kTen.addDays(3), kTen.addDays(-1), 24, 48);
+        const int id = addPeriodic(QStringLiteral("Check the cooler"), kTen.addDays(4), kTen.addDays(-1), 24, 48);
+        auto* tab = component<RemindersTab>();
+        form().MainPageControl->setCurrentWidget(tab);
+        tab->showPeriodicReminder(id);
         bool postponing = true, monitorRunning = true;
+        QString shown;
         script->then([&](AlarmWindow& w) {
             postponing = static_cast<TPerRemForm&>(w).GroupBox3->isVisibleTo(&w);
             monitorRunning = form().Timer1->isActive();
+            shown = w.Memo1->toPlainText();
             complete(w);
         });
-        QVERIFY(periodic().ShowCompletionWindow());
+        tab->TabSheet7->BitBtn12->click();
+        QCOMPARE(shown, QStringLiteral("Check the cooler"));
         QVERIFY(!postponing);
         QVERIFY(!monitorRunning);
         QVERIFY(form().Timer1->isActive());
         QVERIFY(!perRem().GroupBox3->isHidden());
+        // Both lists were read again: the history has the row, the list the new moments.
         QCOMPARE(periodic().history().count(), 1);
+        QCOMPARE(periodic().history().asString(QStringLiteral("REMINDER")), QStringLiteral("Check the cooler"));
+        QVERIFY(periodic().list().locate(id));
+        QCOMPARE(periodic().current().lastDone, f->clock.now());
+        QCOMPARE(periodic().current().remindAt, f->clock.now().addDays(1));
+        // While the window was open no tick ran: the tray never blinked for it.
+        QVERIFY(!f->tray.isActive());
+    }
+
+    // One-time reminders dated far back are due at once, those in the last
+    // year a date holds never are; both show their moments as they are stored.
+    void oneTime_farInThePastAndInTheYear9999()
+    {
+        showForm();
+        pastFirstTick();
+        const DateTime farBack = DateTime::fromDateAndTime(QDate(1900, 1, 1), QTime(8, 0));
+        const DateTime farAhead = DateTime::fromDateAndTime(QDate(9999, 12, 31), QTime(23, 0));
+        oneTime().AddOneTimeReminder(QStringLiteral("Far ahead"), farAhead);
+        const int back = oneTime().AddOneTimeReminder(QStringLiteral("Far back"), farBack);
+        QString moment;
+        script->then([&](AlarmWindow& w) {
+            moment = w.LabeledEdit1->text();
+            postpone(w);
+        });
+        tick();
+        QCOMPARE(script->shown, QStringList{QStringLiteral("TRazRemForm: Far back")});
+        QCOMPARE(moment, farBack.toText());
+        // Postponed from the moment it was shown, not from its own date.
+        QCOMPARE(remindAt(QStringLiteral("RAZREM"), back).toQDateTime(), f->clock.now().addDays(1).toQDateTime());
+        for (int i = 0; i < 10; ++i)
+            tick();
+        QCOMPARE(script->shown.size(), 1);
+        QVERIFY(moments().oneTimePending);
+
+        setNow(farAhead); // at its moment: not yet
+        script->then(complete);
+        tick();
+        QCOMPARE(script->shown.size(), 2); // the postponed one
+        tick();
+        QCOMPARE(script->shown.size(), 2);
+        script->then(complete);
+        setNow(farAhead.addDays(kSecond));
+        tick();
+        QCOMPARE(script->shown.last(), QStringLiteral("TRazRemForm: Far ahead"));
+        QCOMPARE(count(QStringLiteral("SELECT * FROM RAZREM WHERE DONE=FALSE")), 0);
+    }
+
+    // Periodic reminders with their periods at the editor's limits and their
+    // moments far apart: the window shows them, completes and postpones them.
+    void periodic_farMomentsAndPeriodLimits_data()
+    {
+        QTest::addColumn<DateTime>("lastDone");
+        QTest::addColumn<int>("periodHours"); // minimum and maximum alike
+        QTest::addColumn<QString>("periodText");
+        QTest::addColumn<bool>("critical");
+        QTest::addColumn<int>("choice");        // 0 complete now, 2 postpone to the maximum period
+        QTest::addColumn<DateTime>("expected"); // the next reminder afterwards
+        const DateTime farBack = DateTime::fromDateAndTime(QDate(1900, 1, 1), QTime(8, 0));
+        const DateTime lastYear = DateTime::fromDate(QDate(9999, 12, 31));
+        const DateTime opened = kTen.addDays(kSecond);
+        const int longest = 10000 * 24 + 23;
+        QTest::newRow("period 0, completed") << farBack << 0 << "0 дн. " << true << 0 << opened;
+        QTest::newRow("period 0, postponed") << farBack << 0 << "0 дн. " << true << 2 << farBack;
+        QTest::newRow("longest period, completed")
+            << farBack << longest << "10000 дн. 23 ч." << true << 0 << opened.addHours(longest);
+        QTest::newRow("longest period, postponed")
+            << farBack << longest << "10000 дн. 23 ч." << true << 2 << farBack.addHours(longest);
+        QTest::newRow("done in 9999, completed")
+            << lastYear << longest << "10000 дн. 23 ч." << false << 0 << opened.addHours(longest);
+        // The end of the maximum period lies past the last day a date holds: postponed to that day.
+        QTest::newRow("done in 9999, postponed")
+            << lastYear << longest << "10000 дн. 23 ч." << false << 2 << lastYear.addHours(23);
+    }
+    void periodic_farMomentsAndPeriodLimits()
+    {
+        QFETCH(DateTime, lastDone);
+        QFETCH(int, periodHours);
+        QFETCH(QString, periodText);
+        QFETCH(bool, critical);
+        QFETCH(int, choice);
+        QFETCH(DateTime, expected);
+        showForm();
+        pastFirstTick();
+        const int id = addPeriodic(QStringLiteral("Far"), kTen, lastDone, periodHours, periodHours);
+        QString minimum, maximum, last;
+        script->then([&](AlarmWindow& w) {
+            TPerRemForm& window = static_cast<TPerRemForm&>(w);
+            minimum = window.LabeledEdit4->text();
+            maximum = window.LabeledEdit5->text();
+            last = window.LabeledEdit3->text();
+            if (choice == 0) {
+                complete(w);
+            } else {
+                window.RadioButton2->click();
+                postpone(w);
+            }
+        });
+        setNow(kTen.addDays(kSecond));
+        tick();
+        QCOMPARE(script->shown, QStringList{QStringLiteral("TPerRemForm: Far")});
+        QCOMPARE(minimum, periodText);
+        QCOMPARE(maximum, periodText);
+        QCOMPARE(last, lastDone.toText());
+        QCOMPARE(remindAt(QStringLiteral("PERREM"), id).toQDateTime(), expected.toQDateTime());
+        if (choice == 0) {
+            // The days since the last completion, negative when it lay ahead.
+            const auto history = rows(QStringLiteral("SELECT * FROM PERREMDONE"));
+            QCOMPARE(history->count(), 1);
+            const qint64 days = qint64(std::trunc(f->clock.now().days() - lastDone.days()));
+            QCOMPARE(history->asInt(QStringLiteral("DAYS")), days);
+            // Completed, the warning is down until the new critical moment has passed.
+            QVERIFY(form().WarningPanel->isHidden());
+        } else {
+            QCOMPARE(form().WarningPanel->isHidden(), !critical);
+        }
+    }
+
+    // Texts with quotes, semicolons, line breaks, non-Latin letters and the
+    // full 511 characters reach the windows, the journal and the history as
+    // they were typed.
+    void hostileText_throughTheAlarmWindows_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const QString& text : hostileTexts())
+            QTest::newRow(qPrintable(text.left(12).toHtmlEscaped())) << text;
+    }
+    void hostileText_throughTheAlarmWindows()
+    {
+        QFETCH(QString, text);
+        showForm();
+        pastFirstTick();
+        oneTime().AddOneTimeReminder(text, kTen);
+        const int id = addPeriodic(text, kTen, kTen.addDays(-1), 24, 48, text);
+        QStringList memos, journalFields;
+        const auto answer = [&](AlarmWindow& w) {
+            memos << w.Memo1->toPlainText();
+            journalFields << w.LabeledEdit2->text();
+            w.LabeledEdit2->setText(text);
+            complete(w);
+        };
+        script->then(answer);
+        script->then(answer);
+        setNow(kTen.addDays(kSecond));
+        tick();
+        // The reminder's own line breaks show as line breaks.
+        const QString shown = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QCOMPARE(memos, (QStringList{shown, shown}));
+        QCOMPARE(journalFields, (QStringList{QString(), text}));
+        const auto journal = rows(QStringLiteral("SELECT * FROM JOURNAL ORDER BY ID"));
+        QCOMPARE(journal->count(), 2);
+        journal->first();
+        for (int row = 0; row < journal->count(); ++row, journal->next())
+            QCOMPARE(journal->asString(QStringLiteral("EVENTMEMO")), text);
+        const auto history = rows(QStringLiteral("SELECT * FROM PERREMDONE"));
+        QCOMPARE(history->asString(QStringLiteral("REMINDER")), CutToWidth(text, 25));
+        QCOMPARE(history->asString(QStringLiteral("JOURNALRECORD")), CutToWidth(text, 25));
+        const auto reminder = rows(QStringLiteral("SELECT * FROM PERREM WHERE ID=%1").arg(id));
+        QCOMPARE(reminder->asString(QStringLiteral("REMINDER")), text);
+        QCOMPARE(reminder->asString(QStringLiteral("JOURNALRECORD")), text);
+        QCOMPARE(count(QStringLiteral("SELECT * FROM RAZREM WHERE DONE=TRUE")), 1);
     }
 
     void startMinimized_appliedOnceAtTheFirstTickAfterItsAlarm_data()

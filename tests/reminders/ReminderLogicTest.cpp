@@ -1,4 +1,5 @@
 #include "FreshDatabase.h"
+#include "HostileTexts.h"
 #include "TestClock.h"
 
 #include "data/DataSet.h"
@@ -62,14 +63,6 @@ struct Diary {
                        .arg(operation, table));
     }
 };
-
-// Texts a user might type that a careless program would mangle or run.
-QStringList hostileTexts()
-{
-    return {QStringLiteral("'; DROP TABLE RAZREM; --"), QStringLiteral("\"quoted\" and 'single'; semi;colons"),
-            QStringLiteral("line one\nline two\r\nthree"), QStringLiteral("Подмена воды — 20 %, Straße, 水草"),
-            QString(511, QChar(u'ж'))};
-}
 
 } // namespace
 
