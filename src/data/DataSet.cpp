@@ -56,6 +56,11 @@ void DataSet::onCurrentRowChanged(const QObject* context, Hook hook)
     m_currentRowChanged.add(context, std::move(hook));
 }
 
+qsizetype DataSet::hookCount() const
+{
+    return m_beforeOpen.size() + m_afterOpen.size() + m_compute.size() + m_currentRowChanged.size();
+}
+
 void DataSet::setSql(const QString& sql)
 {
     close();

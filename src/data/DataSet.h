@@ -108,6 +108,8 @@ public:
     // Run for each row as it is read; the hook fills the computed columns with setComputed.
     void onComputeColumns(const QObject* context, Hook hook);
     void onCurrentRowChanged(const QObject* context, Hook hook);
+    // The hooks of every notification, for a check that none pile up over a long run.
+    qsizetype hookCount() const;
 
 Q_SIGNALS:
     // The rows were replaced (opened, closed or re-opened).

@@ -3,13 +3,16 @@
 #include "MainWindowTestCase.h"
 
 #include "app/Composition.h"
+#include "app/MainDataSets.h"
 #include "controls/AnimatedPicture.h"
 #include "controls/DatePicker.h"
 #include "controls/LabeledEdit.h"
 #include "controls/MomentEntry.h"
 #include "controls/TimePicker.h"
 #include "data/DataSet.h"
+#include "journal/JournalDataSets.h"
 #include "reminders/PeriodicReminderSheet.h"
+#include "reminders/ReminderDataSets.h"
 #include "reminders/ReminderTexts.h"
 #include "reminders/Reminders.h"
 #include "reminders/RemindersTab.h"
@@ -28,6 +31,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -863,13 +867,19 @@ private Q_SLOTS:
         });
 
         // Qt's own animations of a focus change come and go with the dialogs; they are not counted.
+        // The hooks are those of the lists the monitor, the windows and the tabs share.
         const auto objects = [this] {
             const QList<QObject*> all = form().findChildren<QObject*>();
             const auto lasting = std::count_if(all.cbegin(), all.cend(),
                                                [](QObject* o) { return !qobject_cast<QAbstractAnimation*>(o); });
-            return std::pair(qsizetype(lasting), QApplication::allWidgets().size());
+            ReminderDataSets& lists = form().data().reminders();
+            qsizetype hooks = form().data().journal().JournalQuery.hookCount();
+            for (const DataSet* list :
+                 {&lists.RazRemQuery, &lists.RazRemDoneQuery, &lists.PerRemQuery, &lists.PerRemDoneQuery})
+                hooks += list->hookCount();
+            return std::tuple(qsizetype(lasting), QApplication::allWidgets().size(), hooks);
         };
-        std::pair<qsizetype, qsizetype> afterFirstDay;
+        std::tuple<qsizetype, qsizetype, qsizetype> afterFirstDay;
         DateTime warningAt;
         quint64 idleStatements = 0;
         const int ticks = 7 * 86400 / 3;
@@ -902,6 +912,7 @@ private Q_SLOTS:
         QVERIFY2(warningAt > critical && warningAt <= critical.addDays(3 * kSecond), qPrintable(warningAt.toText()));
         QVERIFY(!form().WarningPanel->isHidden());
         QCOMPARE(form().WarningRxGIFAnimator->toolTip(), QStringLiteral("Clean the skimmer cup"));
+        QVERIFY(std::get<2>(afterFirstDay) > 0);
         QCOMPARE(objects(), afterFirstDay);
     }
 };
