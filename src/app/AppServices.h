@@ -10,6 +10,7 @@ class SettingsStore;
 class ShellOpen;
 class StartWithSystem;
 class TrayIcon;
+class VersionSource;
 
 // What the main window is given rather than reaching for globals.
 struct AppServices {
@@ -30,4 +31,6 @@ struct AppServices {
     QString instanceFolder{};
     // The system's open operation for web and mail addresses; none for the desktop's own.
     ShellOpen* shellOpen = nullptr;
+    // Where the published version is read; none for the product site over HTTP.
+    VersionSource* versionSource = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "app/AppServices.h"
 #include "app/MainDataSets.h"
 #include "app/MainMenu.h"
+#include "app/Pictures.h"
 #include "app/TMainForm.h"
 #include "app/TSetupForm.h"
 #include "controls/DesktopShellOpen.h"
@@ -16,6 +17,8 @@
 #include "journal/JournalState.h"
 #include "journal/JournalTab.h"
 #include "journal/THydrobiontJournalForm.h"
+#include "notes/NoteDataSets.h"
+#include "notes/Notes.h"
 #include "notes/NotesTab.h"
 #include "parameters/Measurements.h"
 #include "parameters/ParameterDataSets.h"
@@ -30,6 +33,9 @@
 #include "reminders/RemindersTab.h"
 #include "reminders/TPerRemForm.h"
 #include "reminders/TRazRemForm.h"
+#include "utilities/HttpVersionSource.h"
+#include "utilities/NewVersionCheck.h"
+#include "utilities/ProgramVersion.h"
 #include "utilities/TAboutBox.h"
 #include "utilities/TStopWatchForm.h"
 #include "utilities/TVersionForm.h"
@@ -56,18 +62,19 @@ Composition::Composition(TMainForm& form)
     // Before the lists first open: they compute their columns and publish their moments from then on.
     m_reminders = std::make_unique<Reminders>(db, d.reminders(), d.TempQuery, *m_journal, s.clock, s.word);
     m_inhabitants = std::make_unique<Inhabitants>(db, d.inhabitants(), d.TempQuery);
-    ShellOpen* shell = form.services().shellOpen;
-    if (!shell) {
+    m_notes = std::make_unique<Notes>(db, d.notes().MemosTable, d.TempQuery);
+    m_shell = form.services().shellOpen;
+    if (!m_shell) {
         m_desktopShell = std::make_unique<DesktopShellOpen>();
-        shell = m_desktopShell.get();
+        m_shell = m_desktopShell.get();
     }
 
     addTab(new ParametersTab(s, d.parameters(), *m_measurements, *m_journalState));
     addTab(new RemindersTab(s, *m_reminders));
     addTab(new JournalTab(s, *m_journal, *m_journalState, *m_photos));
-    addTab(new InhabitantsTab(s, d.inhabitants(), *m_inhabitants, *m_photos, *shell));
+    addTab(new InhabitantsTab(s, d.inhabitants(), *m_inhabitants, *m_photos, *m_shell));
     addTab(new PhotoAlbumTab(s));
-    addTab(new NotesTab(s));
+    addTab(new NotesTab(s, *m_notes, *m_shell));
 }
 
 Composition::~Composition() = default;
@@ -94,9 +101,21 @@ void Composition::createWindows()
     addWindow(new TPerRemForm(s, m_reminders->periodic(), m_form.tray(), owner));
     addWindow(new TStopWatchForm(s, owner), menu.N29, Opening::Modeless);
     m_inhabitantJournal = addWindow(new THydrobiontJournalForm(s, m_form.database(), *m_photos, owner));
-    addWindow(new TAboutBox(s, owner), menu.N3);
-    addWindow(new TSetupForm(s, owner), menu.N4);
-    addWindow(new TVersionForm(s, owner));
+    addWindow(new TAboutBox(s, *m_shell, Pictures::programIcon(), owner), menu.N3);
+    AppServices& app = m_form.services();
+    TSetupForm::PhotosFolder photosFolder{[owner] { return owner->photosFolder(); },
+                                          [owner](const QString& folder) { owner->setPhotosFolder(folder); }};
+    addWindow(new TSetupForm(s, app.settings, app.startWithSystem, photosFolder, owner), menu.N4);
+    auto* versionForm = addWindow(new TVersionForm(s, *m_shell, owner));
+
+    VersionSource* source = app.versionSource;
+    if (!source) {
+        m_httpVersionSource = std::make_unique<HttpVersionSource>();
+        source = m_httpVersionSource.get();
+    }
+    m_versionCheck = std::make_unique<NewVersionCheck>(
+        *source, app.settings, runningVersion(),
+        [versionForm, &s](const QString& published) { s.guard.run([&] { versionForm->showPublished(published); }); });
     // The inhabitants tab's journal button opens the journal of the selected inhabitant.
     m_inhabitants->setJournalOpener([this](int id, const QString& latinName, const QString& tradeName) {
         openInhabitantJournal(id, latinName, tradeName);
@@ -120,10 +139,15 @@ template <class T> T* Composition::addWindow(T* window, QAction* opener, Opening
     m_windows.push_back(window);
     if (opener) {
         QObject::connect(opener, &QAction::triggered, &m_form, m_form.guard().slot([window, opening] {
-            if (opening == Opening::Modal)
+            if (opening == Opening::Modal) {
                 window->exec();
-            else
+            } else if (window->isVisible()) {
+                // Opened again while open, it comes to the front.
+                window->raise();
+                window->activateWindow();
+            } else {
                 window->show();
+            }
         }));
     }
     return window;

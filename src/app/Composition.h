@@ -9,6 +9,8 @@ class Journal;
 class JournalState;
 class MainDataSets;
 class Measurements;
+class NewVersionCheck;
+class Notes;
 class QAction;
 class QString;
 class Reminders;
@@ -16,6 +18,7 @@ class ShellOpen;
 class THydrobiontJournalForm;
 class TMainForm;
 class TShowPhotoForm;
+class VersionSource;
 struct PhotoContext;
 
 // The program's pieces, built in one place in the order the program makes
@@ -41,6 +44,8 @@ public:
     PhotoContext& photos() { return *m_photos; }
     Reminders& reminders() { return *m_reminders; }
     Inhabitants& inhabitants() { return *m_inhabitants; }
+    Notes& notes() { return *m_notes; }
+    NewVersionCheck& versionCheck() { return *m_versionCheck; }
 
     // Shows the journal of an inhabitant, for the inhabitants tab's journal
     // button; returns when the journal's window closes.
@@ -59,7 +64,12 @@ private:
     std::unique_ptr<PhotoContext> m_photos;
     std::unique_ptr<Reminders> m_reminders;
     std::unique_ptr<Inhabitants> m_inhabitants;
+    std::unique_ptr<Notes> m_notes;
     std::unique_ptr<ShellOpen> m_desktopShell;
+    ShellOpen* m_shell = nullptr;
+    // The source outlives the check, which it may still answer.
+    std::unique_ptr<VersionSource> m_httpVersionSource;
+    std::unique_ptr<NewVersionCheck> m_versionCheck;
     std::vector<Component*> m_tabs;
     std::vector<Component*> m_windows;
     TShowPhotoForm* m_viewer = nullptr;

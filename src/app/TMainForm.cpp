@@ -23,6 +23,7 @@
 #include "reminders/TRazRemForm.h"
 #include "services/Clock.h"
 #include "services/SettingsStore.h"
+#include "utilities/NewVersionCheck.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -521,12 +522,22 @@ void TMainForm::Timer2Timer()
     m_composition->reminders().RefreshLists();
 }
 
-void TMainForm::VersionTimerTimer() {}
+void TMainForm::VersionTimerTimer()
+{
+    CheckNewVersions();
+}
+
+void TMainForm::CheckNewVersions()
+{
+    m_composition->versionCheck().CheckNewVersions();
+}
 
 void TMainForm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    FormShow();
+    // The system restoring a minimised window is no new showing.
+    if (!event->spontaneous())
+        FormShow();
 }
 
 void TMainForm::FormShow()
@@ -536,7 +547,8 @@ void TMainForm::FormShow()
         // An error ends the first showing at its step; the window still shows.
         m_guard.run([this] { firstShowing(); });
     }
-    // Every showing: the new-version check runs here once it exists.
+    // Every showing, also each restore from the tray.
+    m_guard.run([this] { CheckNewVersions(); });
 }
 
 void TMainForm::eachComponent(FirstShowingStep step)

@@ -118,6 +118,9 @@ public:
     void WarningRxGIFAnimatorClick();
     void Timer2Timer();
     void VersionTimerTimer();
+    // The new-version check: returns at once, and the version window shows
+    // later if the published version differs from the running one.
+    void CheckNewVersions();
 
 Q_SIGNALS:
     // The window has closed and written its settings: the program ends.

@@ -23,6 +23,7 @@ class FileNameEdit;
 class GridMenu;
 class LabeledEdit;
 class LineChart;
+class LinkLabel;
 class MemoEdit;
 class MomentEntry;
 class PictureBox;

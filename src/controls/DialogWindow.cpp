@@ -31,3 +31,15 @@ void DialogWindow::hideEvent(QHideEvent* event)
     if (!event->spontaneous())
         m_services.guard.run([this] { FormClose(); });
 }
+
+void DialogWindow::setDesignSize(QSize size)
+{
+    m_designSize = size;
+    fitToContent();
+}
+
+void DialogWindow::fitToContent()
+{
+    if (m_designSize.isValid())
+        setFixedSize(m_designSize.expandedTo(sizeHint()));
+}

@@ -20,10 +20,17 @@ protected:
     virtual void FormClose() {}
     // Each showing first puts the window in the middle of its screen.
     void setCentredAtShowing(bool centred) { m_centred = centred; }
+    // A window of fixed size: its design size, or more where its texts in the
+    // interface language need it. Fitted again after every application of the
+    // language, and by fitToContent when a text changes.
+    void setDesignSize(QSize size);
+    void fitToContent();
+    void languageApplied() override { fitToContent(); }
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     bool m_centred = false;
+    QSize m_designSize;
 };

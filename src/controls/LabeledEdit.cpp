@@ -1,7 +1,7 @@
 #include "controls/LabeledEdit.h"
 
-#include <QKeyEvent>
-#include <QLabel>
+#include "controls/LinkLabel.h"
+
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -11,9 +11,10 @@ LabeledEdit::LabeledEdit(QWidget* parent)
 
 LabeledEdit::LabeledEdit(const QString& labelText, QWidget* parent)
     : QWidget(parent)
-    , m_label(new QLabel(labelText, this))
+    , m_label(new LinkLabel(labelText, this))
     , m_edit(new QLineEdit(this))
 {
+    connect(m_label, &LinkLabel::clicked, this, &LabeledEdit::labelClicked);
     m_label->setBuddy(m_edit);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -57,31 +58,10 @@ void LabeledEdit::setMaxLength(int length)
 
 void LabeledEdit::setLabelIsLink()
 {
-    // The border is there unfocused too, so the focus does not move the text.
-    m_label->setStyleSheet(QStringLiteral("QLabel { color: palette(link); text-decoration: underline;"
-                                          " border: 1px solid transparent; }"
-                                          " QLabel:focus { border: 1px dotted palette(link); }"));
-    m_label->setCursor(Qt::PointingHandCursor);
-    m_label->setFocusPolicy(Qt::StrongFocus);
-    m_label->installEventFilter(this);
+    m_label->setIsLink();
 }
 
-bool LabeledEdit::eventFilter(QObject* watched, QEvent* event)
+QLabel* LabeledEdit::label() const
 {
-    if (watched == m_label) {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() == Qt::LeftButton && m_label->rect().contains(mouse->position().toPoint())) {
-                Q_EMIT labelClicked();
-                return true;
-            }
-        } else if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-                Q_EMIT labelClicked();
-                return true;
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    return m_label;
 }

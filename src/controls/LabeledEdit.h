@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class LinkLabel;
 class QLabel;
 class QLineEdit;
 
@@ -14,7 +15,7 @@ public:
     explicit LabeledEdit(QWidget* parent = nullptr);
     explicit LabeledEdit(const QString& labelText, QWidget* parent = nullptr);
 
-    QLabel* label() const { return m_label; }
+    QLabel* label() const;
     QLineEdit* edit() const { return m_edit; }
 
     QString labelText() const;
@@ -36,10 +37,7 @@ signals:
     void textChanged(const QString& text);
     void labelClicked();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    QLabel* m_label;
+    LinkLabel* m_label;
     QLineEdit* m_edit;
 };

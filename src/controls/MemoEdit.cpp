@@ -2,6 +2,7 @@
 
 #include "controls/LineBreaks.h"
 
+#include <QKeyEvent>
 #include <QTextDocument>
 
 MemoEdit::MemoEdit(QWidget* parent)
@@ -25,4 +26,22 @@ QString MemoEdit::storedText() const
     if (shown == m_loadedDocument)
         return m_stored;
     return LineBreaks::fromDocument(shown, m_lineBreak);
+}
+
+void MemoEdit::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || m_enterTypesLineBreak) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    if ((event->modifiers() & Qt::ControlModifier) && !isReadOnly()) {
+        // A new line, as Enter types it where Enter is taken: one undo step
+        // that replaces the selection.
+        insertPlainText(QStringLiteral("\n"));
+        ensureCursorVisible();
+        event->accept();
+        return;
+    }
+    event->ignore();
 }

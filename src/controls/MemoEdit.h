@@ -18,8 +18,18 @@ public:
     // The text to store: the loaded one while the shown text is the loaded one.
     QString storedText() const;
 
+    // Whether Enter types a line break, as it does at first. When it does
+    // not, Enter (with Shift or without) goes on to the window around the
+    // field, as in a form, and Ctrl+Enter types the line break.
+    void setEnterTypesLineBreak(bool types) { m_enterTypesLineBreak = types; }
+    bool enterTypesLineBreak() const { return m_enterTypesLineBreak; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QString m_stored;
     QString m_loadedDocument;
     QString m_lineBreak;
+    bool m_enterTypesLineBreak = true;
 };

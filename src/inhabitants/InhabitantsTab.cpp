@@ -11,6 +11,7 @@
 #include "controls/LabeledEdit.h"
 #include "controls/ListGroup.h"
 #include "controls/Named.h"
+#include "controls/OpenLink.h"
 #include "controls/PictureBox.h"
 #include "controls/SplitterSetting.h"
 #include "controls/SpokenName.h"
@@ -23,8 +24,6 @@
 #include "photos/PhotoReferences.h"
 #include "services/Clock.h"
 #include "services/ControlValues.h"
-#include "services/ShellOpen.h"
-#include "services/WebLink.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -574,17 +573,7 @@ void InhabitantsTab::BitBtn2Click()
 
 void InhabitantsTab::LabeledEdit9SubLabelClick()
 {
-    const WebLink::Target target = WebLink::of(LabeledEdit9->text());
-    switch (target.kind) {
-    case WebLink::Target::Kind::Nothing:
-        return;
-    case WebLink::Target::Kind::Refused:
-        m_services.prompter.showMessage(m_services.word(1529));
-        return;
-    case WebLink::Target::Kind::Address:
-        m_shell.openUrl(target.url);
-        return;
-    }
+    openLinkText(m_services, m_shell, LabeledEdit9->text());
 }
 
 void InhabitantsTab::Image1DblClick()

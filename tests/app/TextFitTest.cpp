@@ -11,6 +11,8 @@
 #include "journal/JournalDataSets.h"
 #include "journal/JournalTab.h"
 #include "journal/THydrobiontJournalForm.h"
+#include "notes/Notes.h"
+#include "notes/NotesTab.h"
 #include "parameters/Measurements.h"
 #include "parameters/ParametersTab.h"
 #include "parameters/TWatterParametersForm.h"
@@ -213,6 +215,13 @@ private Q_SLOTS:
         cut << cutInTab(form, inhabitants);
         inhabitants->RadioButton2->click(); // new mode: the save button reads "add"
         cut << cutInTab(form, inhabitants);
+
+        // With a note, so that the moment of its last save is shown.
+        NotesTab* notesTab = form.component<NotesTab>();
+        cut << cutInTab(form, notesTab);
+        form.composition().notes().CreateNote(QStringLiteral("Корм и свет"), f->clock.now());
+        QApplication::processEvents(); // the strip makes room for the moment shown
+        cut << cutInTab(form, notesTab);
 
         TWatterParametersForm* definitions = form.component<TWatterParametersForm>();
         definitions->show();

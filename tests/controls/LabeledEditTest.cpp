@@ -1,6 +1,7 @@
 #include "ControlTests.h"
 
 #include "controls/LabeledEdit.h"
+#include "controls/LinkLabel.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -26,6 +27,8 @@ private slots:
     void textPassesThrough();
     void maxLengthCutsText();
     void mnemonicFocusesEdit();
+    void linkCaption_isActivatedByClickEnterAndSpace();
+    void plainCaption_isNoLink();
 };
 
 void LabeledEditTest::editIsNamedByCaption_data()
@@ -106,6 +109,52 @@ void LabeledEditTest::mnemonicFocusesEdit()
     first->setFocus();
     control->setFocus();
     QTRY_VERIFY(control->edit()->hasFocus());
+}
+
+void LabeledEditTest::linkCaption_isActivatedByClickEnterAndSpace()
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* control = new LabeledEdit(QStringLiteral("Site:"), &window);
+    auto* link = new LinkLabel(QStringLiteral("example.org"), &window);
+    layout->addWidget(control);
+    layout->addWidget(link);
+    control->setLabelIsLink();
+    link->setIsLink();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QSignalSpy captionClicks(control, &LabeledEdit::labelClicked);
+    QSignalSpy linkClicks(link, &LinkLabel::clicked);
+    for (QLabel* label : {control->label(), static_cast<QLabel*>(link)}) {
+        QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+        // The Tab key reaches it.
+        QCOMPARE(label->focusPolicy(), Qt::StrongFocus);
+        QTest::mouseClick(label, Qt::LeftButton);
+        QTest::mouseClick(label, Qt::RightButton); // no activation
+        label->setFocus();
+        QTest::keyClick(label, Qt::Key_Return);
+        QTest::keyClick(label, Qt::Key_Space);
+        QTest::keyClick(label, Qt::Key_A); // no activation
+    }
+    QCOMPARE(captionClicks.count(), 3);
+    QCOMPARE(linkClicks.count(), 3);
+}
+
+void LabeledEditTest::plainCaption_isNoLink()
+{
+    LabeledEdit control(QStringLiteral("Name:"));
+    LinkLabel label(QStringLiteral("Name:"));
+    control.show();
+    label.show();
+    QSignalSpy captionClicks(&control, &LabeledEdit::labelClicked);
+    QSignalSpy labelClicks(&label, &LinkLabel::clicked);
+    QTest::mouseClick(control.label(), Qt::LeftButton);
+    QTest::mouseClick(&label, Qt::LeftButton);
+    QTest::keyClick(&label, Qt::Key_Space);
+    QCOMPARE(captionClicks.count(), 0);
+    QCOMPARE(labelClicks.count(), 0);
+    QCOMPARE(label.focusPolicy(), Qt::NoFocus);
 }
 
 int runLabeledEditTest(int argc, char** argv)

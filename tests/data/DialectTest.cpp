@@ -183,11 +183,6 @@ QList<NamedSql> textsToCome()
         {"UpdatePhotoalbumQuery", "UPDATE PHOTOALBUM SET REF_REFERENCE=:REF_REFERENCE, PHOTOFILE=:PHOTOFILE,"
                                   " PHOTONAME=:PHOTONAME, PHOTODATE=:PHOTODATE, MEMORIES=:MEMORIES WHERE ID=:ID"},
         {"DeletePhotoalbumQuery", "DELETE FROM PHOTOALBUM WHERE ID=:ID"},
-        {"AddMemosQuery", "INSERT INTO memos (ID, MEMONAME, MEMOS, LASTMODIFY) VALUES  (:ID, :MEMONAME, :MEMOS,"
-                          " :LASTMODIFY)"},
-        {"UpdateMemosQuery", "UPDATE MEMOS SET MEMOS=:MEMOS, LASTMODIFY=:LASTMODIFY WHERE ID=:ID"},
-        {"UpdateMemonameQuery", "UPDATE MEMOS SET MEMONAME=:MEMONAME WHERE ID=:ID"},
-        {"DeleteMemosQuery", "DELETE FROM MEMOS WHERE ID=:ID"},
         // Built at run time, with sample identifiers.
     };
 }

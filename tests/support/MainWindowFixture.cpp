@@ -13,6 +13,7 @@ MainWindowFixture::MainWindowFixture()
 {
     services.instanceFolder = configDir.path();
     services.shellOpen = &shellOpen;
+    services.versionSource = &versionSource;
 }
 
 TMainForm& MainWindowFixture::create()

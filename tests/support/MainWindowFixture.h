@@ -2,6 +2,7 @@
 
 #include "FakeStartWithSystem.h"
 #include "FakeTrayIcon.h"
+#include "FakeVersionSource.h"
 #include "FreshDatabase.h"
 #include "RecordingShellOpen.h"
 #include "ScriptedPrompter.h"
@@ -17,8 +18,8 @@
 
 // Everything a main window needs, in temporary folders: a fresh database, a
 // settings file of its own, a test clock, a scripted prompter and a tray icon
-// in memory, on a desktop with a notification area. No splash, and no address
-// is opened for real.
+// in memory, on a desktop with a notification area. No splash, no address is
+// opened for real and no version is read from the network.
 class MainWindowFixture {
 public:
     MainWindowFixture();
@@ -41,6 +42,7 @@ public:
     TestClock clock;
     ScriptedPrompter prompter;
     RecordingShellOpen shellOpen;
+    FakeVersionSource versionSource;
     AppServices services;
 
 private:

@@ -22,6 +22,7 @@ QString ScriptedPrompter::chooseOpenFile(const QString& filter, const QString& s
 
 QString ScriptedPrompter::chooseFolder(const QString& startFolder)
 {
+    folderChoosersIn << startFolder;
     if (m_paths.isEmpty()) {
         unexpected << QStringLiteral("folder chooser in ") + startFolder;
         return QString();

@@ -21,6 +21,8 @@ public:
 
     QStringList questions, messages, errors, unexpected;
     QStringList filters;
+    // Where each folder chooser opened.
+    QStringList folderChoosersIn;
 
 private:
     QQueue<bool> m_answers;
