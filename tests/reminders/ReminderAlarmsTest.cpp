@@ -688,6 +688,9 @@ private Q_SLOTS:
         QTest::newRow("0") << QVariant(0) << false << false;
         QTest::newRow("absent") << QVariant() << false << false;
         QTest::newRow("stored as text") << QVariant(QStringLiteral("1")) << false << false;
+        // As the settings window stores its check box.
+        QTest::newRow("checked in the settings") << QVariant(true) << false << true;
+        QTest::newRow("unchecked in the settings") << QVariant(false) << false << false;
     }
     void startMinimized_appliedOnceAtTheFirstTickAfterItsAlarm()
     {
@@ -696,6 +699,8 @@ private Q_SLOTS:
         QFETCH(bool, hides);
         if (stored.metaType().id() == QMetaType::Int)
             f->settings->writeInteger(QStringLiteral("STARTTRAYMINIMIZED"), stored.toInt());
+        else if (stored.metaType().id() == QMetaType::Bool)
+            f->settings->writeBool(QStringLiteral("STARTTRAYMINIMIZED"), stored.toBool());
         else if (stored.isValid())
             f->settings->writeString(QStringLiteral("STARTTRAYMINIMIZED"), stored.toString());
         setNow(kTen);
