@@ -9,12 +9,15 @@ class Prompter;
 class SettingsStore;
 class ShellOpen;
 class StartWithSystem;
+class TrayIcon;
 class VersionSource;
 
 // What the main window is given rather than reaching for globals.
 struct AppServices {
     SettingsStore& settings;
     StartWithSystem& startWithSystem;
+    // The program's icon in the notification area.
+    TrayIcon& tray;
     Clock& clock;
     Prompter& prompter;
     // The program's folder, ending with a path separator: the database lies there.

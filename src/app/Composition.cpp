@@ -30,6 +30,7 @@
 #include "photos/PhotoContext.h"
 #include "photos/TShowPhotoForm.h"
 #include "reminders/ReminderDataSets.h"
+#include "reminders/Reminders.h"
 #include "reminders/RemindersTab.h"
 #include "reminders/TPerRemForm.h"
 #include "reminders/TRazRemForm.h"
@@ -59,6 +60,8 @@ Composition::Composition(TMainForm& form)
                                                                    m_viewer->ShowPhotoFullSize(path);
                                                            },
                                                            form.NoImageImage, form.WrongWayImage});
+    // Before the lists first open: they compute their columns and publish their moments from then on.
+    m_reminders = std::make_unique<Reminders>(db, d.reminders(), d.TempQuery, *m_journal, s.clock, s.word);
     m_inhabitants = std::make_unique<Inhabitants>(db, d.inhabitants(), d.TempQuery);
     // Before the album tab: the photo list follows the sections first.
     m_album = std::make_unique<PhotoAlbum>(db, d.album(), d.TempQuery);
@@ -70,7 +73,7 @@ Composition::Composition(TMainForm& form)
     }
 
     addTab(new ParametersTab(s, d.parameters(), *m_measurements, *m_journalState));
-    addTab(new RemindersTab(s, d.reminders()));
+    addTab(new RemindersTab(s, *m_reminders));
     addTab(new JournalTab(s, *m_journal, *m_journalState, *m_photos));
     addTab(new InhabitantsTab(s, d.inhabitants(), *m_inhabitants, *m_photos, *m_shell));
     addTab(new PhotoAlbumTab(s, d.album(), *m_album, *m_photos));
@@ -96,9 +99,9 @@ void Composition::createWindows()
                                       {4, &album.DBISAMTable1}},
                                      owner),
               menu.N5);
-    addWindow(new TRazRemForm(s, owner));
+    addWindow(new TRazRemForm(s, m_reminders->oneTime(), m_form.tray(), owner));
     m_viewer = addWindow(new TShowPhotoForm(s, m_form.pictures(), owner));
-    addWindow(new TPerRemForm(s, owner));
+    addWindow(new TPerRemForm(s, m_reminders->periodic(), m_form.tray(), owner));
     addWindow(new TStopWatchForm(s, owner), menu.N29, Opening::Modeless);
     m_inhabitantJournal = addWindow(new THydrobiontJournalForm(s, m_form.database(), *m_photos, owner));
     addWindow(new TAboutBox(s, *m_shell, Pictures::programIcon(), owner), menu.N3);

@@ -14,6 +14,7 @@ class Notes;
 class PhotoAlbum;
 class QAction;
 class QString;
+class Reminders;
 class ShellOpen;
 class THydrobiontJournalForm;
 class TMainForm;
@@ -42,6 +43,7 @@ public:
     Journal& journal() { return *m_journal; }
     Measurements& measurements() { return *m_measurements; }
     PhotoContext& photos() { return *m_photos; }
+    Reminders& reminders() { return *m_reminders; }
     Inhabitants& inhabitants() { return *m_inhabitants; }
     Notes& notes() { return *m_notes; }
     NewVersionCheck& versionCheck() { return *m_versionCheck; }
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<Measurements> m_measurements;
     std::unique_ptr<JournalState> m_journalState;
     std::unique_ptr<PhotoContext> m_photos;
+    std::unique_ptr<Reminders> m_reminders;
     std::unique_ptr<Inhabitants> m_inhabitants;
     std::unique_ptr<Notes> m_notes;
     std::unique_ptr<PhotoAlbum> m_album;

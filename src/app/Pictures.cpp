@@ -160,6 +160,20 @@ QIcon programIcon()
     return QIcon(QPixmap::fromImage(image));
 }
 
+QIcon trayBlinkIcon()
+{
+    // The program's icon in the colours of an alarm, so the blinking shows even at 16 pixels.
+    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(230, 30, 30));
+    p.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
+    drawFish(p, QPointF(34, 32), 34, QColor(255, 230, 0));
+    return QIcon(QPixmap::fromImage(image));
+}
+
 QIcon languageIcon()
 {
     QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);

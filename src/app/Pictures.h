@@ -14,5 +14,7 @@ QImage wrongWay(const QSize& size = QSize(160, 120));
 // The two frames of the blinking warning sign.
 QList<QImage> warningFrames(const QSize& size = QSize(33, 33));
 QIcon programIcon();
+// The picture the tray icon alternates with the program's icon while it blinks.
+QIcon trayBlinkIcon();
 QIcon languageIcon();
 } // namespace Pictures

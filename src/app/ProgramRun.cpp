@@ -23,6 +23,9 @@ int runProgram(QApplication& app, AppServices& services)
         return 1;
     }
     // Other windows (the stopwatch) may still be open: closing the main window ends the program.
+    // Only that: while the main window is hidden in the tray, a message box may be the one window
+    // shown, and its closing must not end the program behind the main window's back.
+    app.setQuitOnLastWindowClosed(false);
     QObject::connect(form.get(), &TMainForm::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&instance, &SingleInstance::activationRequested, form.get(), &TMainForm::BringToFront);
     form->show();

@@ -9,10 +9,18 @@
 #include "app/StoredSettings.h"
 #include "app/TStartForm.h"
 #include "app/WindowPlacement.h"
+#include "controls/AnimatedPicture.h"
 #include "controls/Captions.h"
+#include "controls/SpokenName.h"
+#include "controls/TrayIcon.h"
+#include "data/DataSet.h"
 #include "language/LanguageDataSets.h"
 #include "language/LanguageTexts.h"
 #include "photos/PictureQueue.h"
+#include "reminders/Reminders.h"
+#include "reminders/RemindersTab.h"
+#include "reminders/TPerRemForm.h"
+#include "reminders/TRazRemForm.h"
 #include "services/Clock.h"
 #include "services/SettingsStore.h"
 #include "utilities/NewVersionCheck.h"
@@ -29,6 +37,8 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <QWindowStateChangeEvent>
 
 namespace {
 
@@ -50,6 +60,7 @@ TMainForm::TMainForm(AppServices& services, QWidget* parent)
     , m_database(std::make_unique<Database>(databasePath(services.programFolder), services.databaseAccess))
     , m_pictures(std::make_unique<PictureQueue>())
     , m_controlValues(storedSettings())
+    , m_monitor(services.clock, *this)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Reefnote"));
@@ -59,6 +70,7 @@ TMainForm::TMainForm(AppServices& services, QWidget* parent)
 
     buildFrame();
     buildTimers();
+    buildTray();
     m_texts = std::make_unique<LanguageTexts>(data().language().RLanguageQuery, data().language().ELanguageQuery,
                                               data().language().DLanguageQuery);
     data().openAtCreation();
@@ -66,10 +78,9 @@ TMainForm::TMainForm(AppServices& services, QWidget* parent)
     // FormCreate.
     QDir::setCurrent(m_services.programFolder);
     firstShowPending = true;
-    startMinimizedPending = true;
-    refreshing = false;
 
     m_composition->createWindows();
+    wireReminders();
     wireMenu();
     registerComponents();
 }
@@ -110,30 +121,90 @@ void TMainForm::buildFrame()
     StatusBarPanel->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     statusBar()->addWidget(StatusBarPanel);
 
-    WarningPanel = new QLabel(this);
+    WarningPanel = new QWidget(this);
     WarningPanel->setObjectName(QStringLiteral("WarningPanel"));
     WarningPanel->setFixedSize(33, 33);
     WarningPanel->hide();
+    WarningRxGIFAnimator = new AnimatedPicture(WarningPanel);
+    WarningRxGIFAnimator->setObjectName(QStringLiteral("WarningRxGIFAnimator"));
+    WarningRxGIFAnimator->setFrames(Pictures::warningFrames());
+    WarningRxGIFAnimator->setCursor(Qt::PointingHandCursor);
+    auto* warning = new QVBoxLayout(WarningPanel);
+    warning->setContentsMargins(0, 0, 0, 0);
+    warning->addWidget(WarningRxGIFAnimator);
+    connect(WarningRxGIFAnimator, &AnimatedPicture::clicked, this,
+            m_guard.slot([this] { WarningRxGIFAnimatorClick(); }));
+}
+
+void TMainForm::buildTray()
+{
+    TrayPopupMenu = new QMenu(this);
+    TrayPopupMenu->setObjectName(QStringLiteral("TrayPopupMenu"));
+    N18 = TrayPopupMenu->addAction(QStringLiteral("Восстановить"));
+    N18->setObjectName(QStringLiteral("N18"));
+    N19 = TrayPopupMenu->addSeparator();
+    N19->setObjectName(QStringLiteral("N19"));
+    N17 = TrayPopupMenu->addAction(QStringLiteral("Выход"));
+    N17->setObjectName(QStringLiteral("N17"));
+    N17->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
+    connect(N18, &QAction::triggered, this, m_guard.slot([this] { N18Click(); }));
+    connect(N17, &QAction::triggered, this, m_guard.slot([this] { N17Click(); }));
+    tray().setMenu(TrayPopupMenu);
+    connect(&tray(), &TrayIcon::clicked, this, m_guard.slot([this] { RxTrayIcon1Click(); }));
+}
+
+TrayIcon& TMainForm::tray() const
+{
+    return m_services.tray;
 }
 
 void TMainForm::BringToFront()
 {
-    if (isHidden()) {
-        RestoreFromTray();
+    RestoreFromTray();
+}
+
+void TMainForm::HideToTray()
+{
+    if (!tray().isAvailable()) {
+        showMinimized();
         return;
     }
-    if (isMinimized())
-        showNormal();
-    raise();
-    activateWindow();
+    // Hidden, the window leaves the taskbar too. It keeps its bounds and its
+    // maximised state; a minimised one is undone as it comes back (undone
+    // while hidden, the system would put the window's frame back on the screen).
+    hide();
+    tray().setActive(true);
 }
 
 void TMainForm::RestoreFromTray()
 {
-    // The tray icon's own restore takes this place once the tray exists.
-    showNormal();
+    if (isHidden()) {
+        // The icon leaves with its blinking: were a reminder still due, the
+        // window itself now shows it at the next tick.
+        tray().setActive(false);
+        tray().setAnimated(false);
+    }
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    // A showing like any other: its every-showing step runs.
+    show();
     raise();
     activateWindow();
+}
+
+void TMainForm::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized())
+        return;
+    if (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized)
+        return;
+    // Once the system has finished minimising: hiding in the middle of it is
+    // undone by some window managers. Restored meanwhile, the window stays.
+    QTimer::singleShot(0, this, m_guard.slot([this] {
+        if (isMinimized() && isVisible() && tray().isAvailable())
+            HideToTray();
+    }));
 }
 
 void TMainForm::buildTimers()
@@ -169,6 +240,7 @@ void TMainForm::wireMenu()
     altF4->setObjectName(QStringLiteral("AltF4Shortcut"));
     connect(altF4, &QShortcut::activated, this, m_guard.slot([this] { N6Click(); }));
     connect(m.N2, &QAction::triggered, this, m_guard.slot([this] { N2Click(); }));
+    connect(m.ray1, &QAction::triggered, this, m_guard.slot([this] { ray1Click(); }));
     // The items that open the other windows are wired as the windows are made.
 }
 
@@ -229,7 +301,9 @@ void TMainForm::addOwnCaptions()
                                                                                   {21, m.N2},
                                                                                   {22, m.N3},
                                                                                   {23, m.N28->menuAction()},
-                                                                                  {24, m.N29}})
+                                                                                  {24, m.N29},
+                                                                                  {3009, N18},
+                                                                                  {3010, N17}})
         m_captions.add(id, Captions::text(item));
 }
 
@@ -285,14 +359,168 @@ void TMainForm::N6Click()
     close();
 }
 
+void TMainForm::ray1Click()
+{
+    HideToTray();
+}
+
+void TMainForm::RxTrayIcon1Click()
+{
+    RestoreFromTray();
+}
+
+void TMainForm::N18Click()
+{
+    RestoreFromTray();
+}
+
+void TMainForm::N17Click()
+{
+    N6Click();
+}
+
 void TMainForm::N2Click()
 {
     m_services.prompter.showMessage(QStringLiteral("Under construction..."));
 }
 
-void TMainForm::Timer1Timer() {}
+void TMainForm::wireReminders()
+{
+    PeriodicReminders& periodic = m_composition->reminders().periodic();
+    TPerRemForm* window = component<TPerRemForm>();
+    // The periodic tab's "Выполнено": the monitor waits while the window is open.
+    periodic.setCompletionWindow([this, window](const PeriodicReminder& reminder) {
+        whileMonitorPaused([&] { window->showAsCompletionWindow(reminder); });
+    });
+    periodic.setWarningOff([this] { hideWarning(); });
+}
 
-void TMainForm::Timer2Timer() {}
+template <class F> void TMainForm::whileMonitorPaused(F&& f)
+{
+    Timer1->stop();
+    // Running again however the window's work ends, also by an error in it.
+    struct Resume {
+        TMainForm& form;
+        ~Resume()
+        {
+            if (!form.m_closing)
+                form.Timer1->start();
+        }
+    } resume{*this};
+    f();
+}
+
+template <class Reopen> void TMainForm::runAlarm(QDialog& window, Reopen reopen)
+{
+    tray().setActive(true);
+    tray().setAnimated(true);
+    whileMonitorPaused([&] {
+        window.exec();
+        if (m_closing)
+            return;
+        // The window went into the tray meanwhile: its icon stays there.
+        if (isHidden() && tray().isAvailable())
+            tray().setActive(true);
+        reopen();
+    });
+}
+
+void TMainForm::Timer1Timer()
+{
+    m_monitor.tick();
+}
+
+const ReminderMoments& TMainForm::moments() const
+{
+    return m_composition->reminders().moments();
+}
+
+bool TMainForm::isHiddenInTray() const
+{
+    return tray().isActive();
+}
+
+bool TMainForm::isWarningShown() const
+{
+    return !WarningPanel->isHidden();
+}
+
+void TMainForm::showWarning(const QString& hint)
+{
+    setSpokenName(WarningRxGIFAnimator, hint);
+    WarningPanel->show();
+    WarningPanel->raise();
+    WarningRxGIFAnimator->start();
+    // The status marks are computed again: the reminder's shows "!!!" now.
+    DataSet& list = m_composition->reminders().periodic().list();
+    list.close();
+    list.open();
+}
+
+void TMainForm::hideWarning()
+{
+    setSpokenName(WarningRxGIFAnimator, QString());
+    WarningPanel->hide();
+    WarningRxGIFAnimator->stop();
+}
+
+void TMainForm::blinkTray()
+{
+    tray().setAnimated(true);
+}
+
+void TMainForm::showOneTimeAlarm()
+{
+    OneTimeReminders& reminders = m_composition->reminders().oneTime();
+    reminders.pending().first();
+    TRazRemForm* window = component<TRazRemForm>();
+    window->setReminder(reminders.current());
+    runAlarm(*window, [&reminders] {
+        for (DataSet* list : {&reminders.done(), &reminders.pending()}) {
+            list->close();
+            list->open();
+        }
+    });
+}
+
+void TMainForm::showPeriodicAlarm()
+{
+    PeriodicReminders& reminders = m_composition->reminders().periodic();
+    reminders.list().first();
+    TPerRemForm* window = component<TPerRemForm>();
+    window->setReminder(reminders.current());
+    runAlarm(*window, [&reminders] {
+        for (DataSet* list : {&reminders.history(), &reminders.list()}) {
+            list->close();
+            list->open();
+        }
+    });
+}
+
+bool TMainForm::startsMinimized()
+{
+    // Absent or unreadable counts as 0.
+    return m_services.settings.readInteger(QStringLiteral("STARTTRAYMINIMIZED"), 0) == 1;
+}
+
+void TMainForm::hideToTray()
+{
+    HideToTray();
+}
+
+void TMainForm::WarningRxGIFAnimatorClick()
+{
+    if (!isWarningShown())
+        return;
+    auto* tab = component<RemindersTab>();
+    MainPageControl->setCurrentWidget(tab);
+    tab->showPeriodicReminder(moments().criticalId);
+}
+
+void TMainForm::Timer2Timer()
+{
+    m_composition->reminders().RefreshLists();
+}
 
 void TMainForm::VersionTimerTimer()
 {
@@ -393,6 +621,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
 
 void TMainForm::FormCloseQuery()
 {
+    m_closing = true;
     Timer1->stop();
     data().closeAll([this] {
         for (Component* component : components())
@@ -405,6 +634,9 @@ void TMainForm::FormClose()
     SettingsStore& store = m_services.settings;
     for (SettingStep step : {SettingStep::Tabs, SettingStep::Window, SettingStep::Controls, SettingStep::Language})
         m_controlValues.save(store, step);
+    // The program ends: its icon leaves the tray with it.
+    tray().setAnimated(false);
+    tray().setActive(false);
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event)

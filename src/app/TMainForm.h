@@ -7,6 +7,7 @@
 #include "language/CaptionTable.h"
 #include "language/InterfaceLanguage.h"
 #include "language/QtTexts.h"
+#include "reminders/ReminderMonitor.h"
 #include "services/ControlValues.h"
 
 #include <QImage>
@@ -21,16 +22,20 @@ class Composition;
 class LanguageTexts;
 class MainDataSets;
 class PictureQueue;
+class AnimatedPicture;
+class QDialog;
 class QLabel;
+class QMenu;
 class QTabWidget;
 class QTimer;
+class TrayIcon;
 
 // The main window: owns the database connection, the data sets of the diary,
 // the timers, the tabs and the other windows, which the composition builds.
 // It registers each tab and window and loops over them: at creation, at the
 // first showing, when the language is applied and at exit. The content of a
 // tab and its handlers live in the tab's own class.
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, private MonitorHost {
     Q_OBJECT
 public:
     // Opens the database in the program's folder and the data sets that are
@@ -67,22 +72,32 @@ public:
         return nullptr;
     }
     // Another start of the program on this database asked for this window:
-    // shown normally if minimised, raised and activated.
+    // it comes back as from the tray, raised and activated.
     void BringToFront();
-    // Brings the window back from the tray.
+    // Hides the window into the tray, where only the icon stands for it. A
+    // desktop without a notification area gets the window minimised instead,
+    // so the program never runs without a window or an icon to bring it back.
+    void HideToTray();
+    // Brings the window back from the tray (or from the taskbar) at the size,
+    // place and maximised state it had; the icon leaves the tray.
     void RestoreFromTray();
+    TrayIcon& tray() const;
+    ReminderMonitor& monitor() { return m_monitor; }
 
     // Controls of the frame.
     MainMenu* menu() const { return m_menu.get(); }
     QTabWidget* MainPageControl;
     QLabel* StatusBarPanel;
+    // The blinking warning of a periodic reminder past its maximum period.
     QWidget* WarningPanel;
+    AnimatedPicture* WarningRxGIFAnimator;
+    // The tray icon's menu: N18 "Восстановить", the separator N19, N17 "Выход".
+    QMenu* TrayPopupMenu;
+    QAction *N18, *N19, *N17;
     QTimer *Timer1, *Timer2, *VersionTimer;
     QImage NoImageImage, WrongWayImage;
 
     bool firstShowPending = true;
-    bool startMinimizedPending = true;
-    bool refreshing = false;
 
     // Handlers.
     void FormShow();
@@ -93,8 +108,14 @@ public:
     void N26Click();
     void N27Click();
     void N6Click();
+    void ray1Click();
+    void RxTrayIcon1Click();
+    void N18Click();
+    void N17Click();
     void N2Click();
+    // The reminder monitor's tick.
     void Timer1Timer();
+    void WarningRxGIFAnimatorClick();
     void Timer2Timer();
     void VersionTimerTimer();
     // The new-version check: returns at once, and the version window shows
@@ -109,10 +130,13 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The minimise button hides the window into the tray.
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildFrame();
     void buildTimers();
+    void buildTray();
     void wireMenu();
     void registerComponents();
     void bindOwnSettings();
@@ -121,6 +145,23 @@ private:
     void eachComponent(FirstShowingStep step);
     void restoreBounds();
     void checkLanguage(QAction* item);
+    void wireReminders();
+    // Runs f with the monitor paused; it resumes afterwards, unless the program is ending.
+    template <class F> void whileMonitorPaused(F&& f);
+    // Shows an alarm window modally, the tray icon blinking meanwhile, then re-opens the lists.
+    template <class Reopen> void runAlarm(QDialog& window, Reopen reopen);
+
+    // What the monitor's tick acts on.
+    const ReminderMoments& moments() const override;
+    bool isHiddenInTray() const override;
+    bool isWarningShown() const override;
+    void showWarning(const QString& hint) override;
+    void hideWarning() override;
+    void blinkTray() override;
+    void showOneTimeAlarm() override;
+    void showPeriodicAlarm() override;
+    bool startsMinimized() override;
+    void hideToTray() override;
 
     AppServices& m_services;
     HandlerGuard m_guard;
@@ -134,4 +175,7 @@ private:
     QtTexts m_qtTexts;
     ControlValues m_controlValues;
     QString m_photosFolder;
+    ReminderMonitor m_monitor;
+    // The window was asked to close: nothing re-opens or restarts any more.
+    bool m_closing = false;
 };

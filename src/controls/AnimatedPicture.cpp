@@ -1,5 +1,6 @@
 #include "controls/AnimatedPicture.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 AnimatedPicture::AnimatedPicture(QWidget* parent)
@@ -42,6 +43,13 @@ void AnimatedPicture::showFrame(int frame)
     m_current = frame;
     update();
     emit frameChanged(m_current);
+}
+
+void AnimatedPicture::mouseReleaseEvent(QMouseEvent* event)
+{
+    QWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
 }
 
 void AnimatedPicture::paintEvent(QPaintEvent*)

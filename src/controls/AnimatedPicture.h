@@ -33,9 +33,12 @@ public slots:
 
 signals:
     void frameChanged(int frame);
+    // A click with the left button: pressed and released on the picture.
+    void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void showFrame(int frame);

@@ -2,6 +2,9 @@
 
 #include "data/DataSet.h"
 
+#include <QColor>
+#include <QFont>
+
 DataSetModel::DataSetModel(QObject* parent)
     : QAbstractTableModel(parent)
 {}
@@ -53,6 +56,7 @@ QString DataSetModel::displayText(int row, int column) const
     case FieldKind::Time:
         return moment.toLongTimeText();
     case FieldKind::Plain:
+    case FieldKind::Mark:
         break;
     }
     return SqlValues::toText(value);
@@ -60,9 +64,25 @@ QString DataSetModel::displayText(int row, int column) const
 
 QVariant DataSetModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || role != Qt::DisplayRole)
+    if (!index.isValid() || !m_dataSet || index.column() >= m_dataSet->fields().size())
         return QVariant();
-    return displayText(index.row(), index.column());
+    if (role == Qt::DisplayRole)
+        return displayText(index.row(), index.column());
+    if (m_dataSet->fields()[index.column()].kind != FieldKind::Mark)
+        return QVariant();
+    switch (role) {
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    case Qt::ForegroundRole:
+        return QColor(Qt::red);
+    case Qt::FontRole: {
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
+    default:
+        return QVariant();
+    }
 }
 
 QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int role) const

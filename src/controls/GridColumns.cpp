@@ -10,9 +10,16 @@
 
 namespace {
 
-void arrange(DataGrid& grid, const std::vector<QString>& order)
+void arrange(DataGrid& grid, const std::vector<QString>& order, const QString& filling)
 {
     QHeaderView* header = grid.horizontalHeader();
+    if (!filling.isEmpty()) {
+        const int logical = grid.columnOf(filling);
+        if (logical >= 0 && logical < header->count()) {
+            header->setStretchLastSection(false);
+            header->setSectionResizeMode(logical, QHeaderView::Stretch);
+        }
+    }
     int visual = 0;
     for (const QString& field : order) {
         const int logical = grid.columnOf(field);
@@ -31,8 +38,11 @@ void showColumns(DataGrid& grid, DataSet& list, std::initializer_list<GridColumn
                  HandlerGuard& guard)
 {
     std::vector<QString> order;
+    QString filling;
     for (const GridColumn& column : columns) {
         const QString field = QString::fromLatin1(column.field);
+        if (column.fills)
+            filling = field;
         list.setVisible(field, column.visible);
         if (!column.visible)
             continue;
@@ -48,6 +58,6 @@ void showColumns(DataGrid& grid, DataSet& list, std::initializer_list<GridColumn
     }
     grid.setDataSet(&list);
     QObject::connect(grid.model(), &QAbstractItemModel::modelReset, &grid,
-                     guard.slot([&grid, order] { arrange(grid, order); }));
-    arrange(grid, order);
+                     guard.slot([&grid, order, filling] { arrange(grid, order, filling); }));
+    arrange(grid, order, filling);
 }

@@ -11,7 +11,8 @@ class HandlerGuard;
 // A column of a grid, declared once: the field, its design title and the
 // identifier of the text that replaces it in the interface language (0:
 // none), its width in characters (0: the grid chooses), how its values show,
-// and whether it shows at all.
+// whether it shows at all, and whether it takes the width the other columns
+// leave (one column of a grid at most; otherwise the last one does).
 struct GridColumn {
     const char* field;
     const char* title = nullptr; // UTF-8; none keeps the field's name
@@ -19,6 +20,7 @@ struct GridColumn {
     int width = 0;
     FieldKind kind = FieldKind::Plain;
     bool visible = true;
+    bool fills = false;
 };
 
 // A field the grid does not show.

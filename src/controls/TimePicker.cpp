@@ -14,6 +14,13 @@ TimePicker::TimePicker(QWidget* parent)
     setDisplayFormat(LocaleFormat::longTime(locale()));
 }
 
+TimePicker::TimePicker(const QString& fixedFormat, QWidget* parent)
+    : QTimeEdit(parent)
+    , m_fixedFormat(fixedFormat)
+{
+    setDisplayFormat(fixedFormat);
+}
+
 DateTime TimePicker::dateTime() const
 {
     const QTime shown = time();
@@ -29,6 +36,6 @@ void TimePicker::setDateTime(DateTime moment)
 void TimePicker::changeEvent(QEvent* event)
 {
     QTimeEdit::changeEvent(event);
-    if (event->type() == QEvent::LocaleChange)
+    if (event->type() == QEvent::LocaleChange && m_fixedFormat.isEmpty())
         setDisplayFormat(LocaleFormat::longTime(locale()));
 }

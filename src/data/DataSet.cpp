@@ -56,6 +56,11 @@ void DataSet::onCurrentRowChanged(const QObject* context, Hook hook)
     m_currentRowChanged.add(context, std::move(hook));
 }
 
+qsizetype DataSet::hookCount() const
+{
+    return m_beforeOpen.size() + m_afterOpen.size() + m_compute.size() + m_currentRowChanged.size();
+}
+
 void DataSet::setSql(const QString& sql)
 {
     close();
@@ -238,6 +243,12 @@ SqlValue DataSet::value(const QString& field) const
     return row ? (*row)[column] : SqlValue();
 }
 
+SqlValue DataSet::fieldValue(int field) const
+{
+    const auto* row = readRow();
+    return row && field >= 0 && field < int(row->size()) ? (*row)[field] : SqlValue();
+}
+
 int DataSet::asInt(const QString& field) const
 {
     return int(SqlValues::toInt64(value(field)));
@@ -327,9 +338,12 @@ void DataSet::addComputedField(const QString& name)
 
 void DataSet::setComputed(const QString& field, const SqlValue& value)
 {
-    if (m_computing < 0)
+    setComputedField(columnOf(field), value);
+}
+
+void DataSet::setComputedField(int field, const SqlValue& value)
+{
+    if (m_computing < 0 || field < 0 || field >= m_fields.size() || !m_fields[field].computed)
         return;
-    const int column = columnOf(field);
-    if (column >= 0 && m_fields[column].computed)
-        m_rows[m_computing][column] = value;
+    m_rows[m_computing][field] = value;
 }

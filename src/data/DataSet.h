@@ -11,8 +11,9 @@
 #include <vector>
 
 // A column of a data set as a grid shows it.
-// How a grid shows a column's values.
-enum class FieldKind { Plain, DateTime, Date, Time };
+// How a grid shows a column's values. A mark is a short warning sign, shown
+// centred in bold red.
+enum class FieldKind { Plain, DateTime, Date, Time, Mark };
 
 struct Field {
     QString name;
@@ -94,6 +95,11 @@ public:
     void addComputedField(const QString& name);
     void setComputed(const QString& field, const SqlValue& value);
 
+    // The same read and write by field index (fieldIndex), for a hook that
+    // runs for every row of a long list and looks its fields up once.
+    SqlValue fieldValue(int field) const;
+    void setComputedField(int field, const SqlValue& value);
+
     // The hook stays until the subscription is dropped or reset.
     [[nodiscard]] Subscription subscribe(Notification notification, Hook hook);
     // Each of these hooks stays until context is destroyed: a window passes itself.
@@ -102,6 +108,8 @@ public:
     // Run for each row as it is read; the hook fills the computed columns with setComputed.
     void onComputeColumns(const QObject* context, Hook hook);
     void onCurrentRowChanged(const QObject* context, Hook hook);
+    // The hooks of every notification, for a check that none pile up over a long run.
+    qsizetype hookCount() const;
 
 Q_SIGNALS:
     // The rows were replaced (opened, closed or re-opened).

@@ -152,6 +152,13 @@ void Database::connect(const QString& name, int flags)
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_busy_timeout(m_db, 2000);
+    sqlite3_trace_v2(
+        m_db, SQLITE_TRACE_STMT,
+        [](unsigned, void* database, void*, void*) {
+            ++static_cast<Database*>(database)->m_statementsRun;
+            return 0;
+        },
+        this);
 }
 
 void Database::disconnect()

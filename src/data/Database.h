@@ -38,6 +38,9 @@ public:
     void execute(const QString& sql);
     bool hasTable(const QString& name);
     bool inTransaction() const;
+    // How many statements have started running on the connection, of every
+    // kind: what a test or a benchmark reads to tell that some work took none.
+    quint64 statementsRun() const { return m_statementsRun; }
 
 private:
     friend class SqliteStatement;
@@ -58,4 +61,5 @@ private:
     std::optional<OpenDatabaseFile> m_record;
     struct sqlite3* m_db = nullptr;
     bool m_readOnly = false;
+    quint64 m_statementsRun = 0;
 };

@@ -138,3 +138,8 @@ bool HookList::isEmpty() const
 {
     return m_state->entries.empty();
 }
+
+qsizetype HookList::size() const
+{
+    return qsizetype(m_state->entries.size());
+}

@@ -54,6 +54,8 @@ public:
 
     void notify();
     bool isEmpty() const;
+    // The hooks in the list, for a check that none pile up over a long run.
+    qsizetype size() const;
 
 private:
     std::shared_ptr<HookListState> m_state;

@@ -2,18 +2,21 @@
 
 #include "controls/Captions.h"
 #include "controls/Named.h"
-#include "reminders/ReminderDataSets.h"
+#include "data/DataSet.h"
+#include "reminders/OneTimeReminderSheet.h"
+#include "reminders/PeriodicReminderSheet.h"
+#include "reminders/Reminders.h"
 #include "services/ControlValues.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-RemindersTab::RemindersTab(WindowServices& services, ReminderDataSets& lists, QWidget* parent)
+RemindersTab::RemindersTab(WindowServices& services, Reminders& reminders, QWidget* parent)
     : TabPage(services, "TabSheet6", "Напоминания", 5, parent)
     , RemPageControl(named(new QTabWidget(this), "RemPageControl"))
-    , TabSheet5(named(new QWidget, "TabSheet5"))
-    , TabSheet7(named(new QWidget, "TabSheet7"))
-    , m_lists(lists)
+    , TabSheet5(new OneTimeReminderSheet(services, m_captions, reminders))
+    , TabSheet7(new PeriodicReminderSheet(services, m_captions, reminders))
+    , m_reminders(reminders)
 {
     RemPageControl->setDocumentMode(true);
     RemPageControl->setStyleSheet(QStringLiteral(
@@ -28,18 +31,43 @@ RemindersTab::RemindersTab(WindowServices& services, ReminderDataSets& lists, QW
     layout->addWidget(RemPageControl);
 }
 
+void RemindersTab::showPeriodicReminder(int id)
+{
+    RemPageControl->setCurrentWidget(TabSheet7);
+    m_reminders.periodic().list().locate(id);
+}
+
 void RemindersTab::bindSettings(ControlValues& values)
 {
     values.bind(
         QStringLiteral("REMPAGECONTROLTABINDEX"), [this] { return RemPageControl->currentIndex(); },
         [this](int index) { RemPageControl->setCurrentIndex(index); });
+    TabSheet5->bindSettings(values);
+    TabSheet7->bindSettings(values);
+}
+
+void RemindersTab::firstShowing(FirstShowingStep step)
+{
+    if (step == FirstShowingStep::Today) {
+        TabSheet5->showNow();
+        TabSheet7->showNow();
+    } else if (step == FirstShowingStep::SettingsApplied) {
+        // The history opened with the main window, before the stored language
+        // was known: its interval words follow that language from the start.
+        // (A later change of language leaves them until it is next opened.)
+        DataSet& history = m_reminders.periodic().history();
+        history.close();
+        history.open();
+    }
 }
 
 void RemindersTab::languageApplied()
 {
     // The reminder lists compute their unit words per row: read them again.
-    m_lists.PerRemQuery.close();
-    m_lists.PerRemQuery.open();
-    m_lists.RazRemQuery.close();
-    m_lists.RazRemQuery.open();
+    DataSet& periodic = m_reminders.periodic().list();
+    DataSet& oneTime = m_reminders.oneTime().pending();
+    periodic.close();
+    periodic.open();
+    oneTime.close();
+    oneTime.open();
 }

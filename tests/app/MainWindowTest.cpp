@@ -13,6 +13,8 @@
 #include "parameters/TWatterParametersForm.h"
 #include "reminders/ReminderDataSets.h"
 #include "reminders/RemindersTab.h"
+#include "reminders/TPerRemForm.h"
+#include "reminders/TRazRemForm.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -334,7 +336,7 @@ private Q_SLOTS:
                 R"({"LANGUAGE": 2, "MAINPAGECONTROLTABINDEX": 2, "PARAMGROUPBOXWIDTH": 120, "UNKNOWN": "kept"})");
         }
         FileSettingsStore store(path);
-        AppServices services{store, f->startWithSystem, f->clock, f->prompter, f->database.folder(), false};
+        AppServices services{store, f->startWithSystem, f->tray, f->clock, f->prompter, f->database.folder(), false};
         {
             TMainForm form(services);
             form.show();
@@ -510,6 +512,8 @@ private Q_SLOTS:
 
     void secondStart_bringsTheRunningWindowForward()
     {
+        // Minimised in the taskbar, as on a desktop without a notification area.
+        f->tray.available = false;
         bool restored = false;
         bool refused = false;
         QTimer::singleShot(0, qApp, [&] {
@@ -599,9 +603,20 @@ private Q_SLOTS:
         for (int i = 0; i < form.MainPageControl->count(); ++i) {
             form.MainPageControl->setCurrentIndex(i);
             collect(form.MainPageControl->widget(i));
+            // Every page of a tab's own tab control (the reminders' two sub-tabs).
+            for (QTabWidget* pages : form.MainPageControl->widget(i)->findChildren<QTabWidget*>()) {
+                const int shownPage = pages->currentIndex();
+                for (int p = 0; p < pages->count(); ++p) {
+                    pages->setCurrentIndex(p);
+                    collect(pages->widget(p));
+                }
+                pages->setCurrentIndex(shownPage);
+            }
         }
         form.MainPageControl->setCurrentIndex(shownTab);
         collect(form.component<TWatterParametersForm>());
+        collect(form.component<TRazRemForm>());
+        collect(form.component<TPerRemForm>());
         return spoken;
     }
 
@@ -616,6 +631,14 @@ private Q_SLOTS:
         QFETCH(int, language);
         TMainForm& form = f->show();
         form.component<TWatterParametersForm>()->show();
+        // The alarm windows as the monitor shows them, without their modal loops.
+        const DateTime moment = DateTime::fromDateAndTime(QDate(2026, 12, 11), QTime(10, 0));
+        form.component<TRazRemForm>()->setReminder({1, QStringLiteral("Feed"), moment});
+        form.component<TPerRemForm>()->setReminder(
+            {2, QStringLiteral("Water change"), QStringLiteral("Changed"), moment, 24, 48, moment.addDays(-1)});
+        for (QWidget* alarm : {static_cast<QWidget*>(form.component<TRazRemForm>()),
+                               static_cast<QWidget*>(form.component<TPerRemForm>())})
+            alarm->show();
         form.N26Click();
         const QHash<QWidget*, QStringList> english = spokenTexts(form);
         if (language == 3)
@@ -624,6 +647,8 @@ private Q_SLOTS:
             form.N25Click();
         const QHash<QWidget*, QStringList> spoken = spokenTexts(form);
         form.component<TWatterParametersForm>()->hide();
+        form.component<TRazRemForm>()->hide();
+        form.component<TPerRemForm>()->hide();
 
         // A text the same in English and in this language is fine only when this
         // language's texts hold it too ("OK", "100%").
@@ -633,9 +658,18 @@ private Q_SLOTS:
         QSet<QString> ownTexts;
         for (int row = 0; row < texts.count(); ++row)
             ownTexts << SqlValues::toText(texts.valueAt(row, texts.fieldIndex(column)));
+        // The periodic alarm window's "Готово" and its journal label have no
+        // language texts: they stay Russian in every language.
+        const auto fixedRussian = [](QWidget* w) {
+            const QString name = w->objectName().isEmpty() ? w->parentWidget()->objectName() : w->objectName();
+            return qobject_cast<TPerRemForm*>(w->window()) &&
+                   (name == QLatin1String("BitBtn1") || name == QLatin1String("LabeledEdit2"));
+        };
         QStringList stillEnglish;
         for (auto it = spoken.cbegin(); it != spoken.cend(); ++it) {
             QWidget* w = it.key();
+            if (fixedRussian(w))
+                continue;
             for (int i = 0; i < it.value().size(); ++i) {
                 const QString text = it.value()[i];
                 if (!text.isEmpty() && text == english.value(w).value(i) && !ownTexts.contains(text))

@@ -16,6 +16,13 @@
 #include "parameters/Measurements.h"
 #include "parameters/ParametersTab.h"
 #include "parameters/TWatterParametersForm.h"
+#include "reminders/OneTimeReminderSheet.h"
+#include "reminders/PeriodicReminderSheet.h"
+#include "reminders/ReminderDataSets.h"
+#include "reminders/Reminders.h"
+#include "reminders/RemindersTab.h"
+#include "reminders/TPerRemForm.h"
+#include "reminders/TRazRemForm.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -143,6 +150,8 @@ class TextFitTest : public MainWindowTestCase {
         QApplication::sendPostedEvents();
         QStringList cut = cutTexts(tab);
         for (DataGrid* grid : tab->findChildren<DataGrid*>()) {
+            if (!grid->isVisibleTo(tab))
+                continue; // on a page of its own that is not shown
             cut << cutTitles(grid);
             if (grid->horizontalHeader()->isHidden())
                 cut << cutEntries(grid);
@@ -223,6 +232,49 @@ private Q_SLOTS:
         cut << cutTexts(definitions);
         definitions->hide();
 
+        // The alarm windows take the size their texts need.
+        {
+            const DateTime alarmAt = DateTime::fromDateAndTime(QDate(2026, 12, 28), QTime(22, 48, 58));
+            TRazRemForm* oneTime = form.component<TRazRemForm>();
+            oneTime->setReminder({1, QStringLiteral("Check the return pump"), alarmAt});
+            TPerRemForm* periodic = form.component<TPerRemForm>();
+            periodic->setReminder({2, QStringLiteral("Water change"), QStringLiteral("20 %"), alarmAt, 10000 * 24 + 23,
+                                   10000 * 24 + 23, alarmAt});
+            for (AlarmWindow* alarm : std::initializer_list<AlarmWindow*>{oneTime, periodic}) {
+                for (bool now : {true, false}) {
+                    alarm->show();
+                    alarm->moment->nowBox()->setChecked(now);
+                    QApplication::sendPostedEvents();
+                    cut << cutTexts(alarm);
+                    alarm->hide();
+                }
+            }
+        }
+
+        // Both reminder sub-tabs, with rows whose texts are long, in new mode and in edit mode.
+        Reminders& logic = form.composition().reminders();
+        const DateTime moment = DateTime::fromDateAndTime(QDate(2026, 12, 20), QTime(20, 48, 58));
+        const int done = logic.oneTime().AddOneTimeReminder(QStringLiteral("Заменить лампу"), moment);
+        logic.oneTime().CompleteOneTimeReminder(done, moment);
+        logic.oneTime().AddOneTimeReminder(QStringLiteral("Купить корм для мальков и проверить запас"), moment);
+        const int periodic =
+            logic.periodic().AddPeriodicReminder(QStringLiteral("Подмена 20 % воды"), moment, moment.addDays(-12),
+                                                 10000 * 24 + 23, 10000 * 24 + 23, QStringLiteral("Подменено"));
+        logic.periodic().CompletePeriodicReminder(periodic, QStringLiteral("Подмена 20 % воды"), moment.addDays(-12),
+                                                  moment, moment, QStringLiteral("Подменено"));
+        logic.RefreshLists();
+        form.data().reminders().RazRemDoneQuery.reopen();
+        form.data().reminders().PerRemDoneQuery.reopen();
+        RemindersTab* reminders = form.component<RemindersTab>();
+        for (int page : {0, 1}) {
+            reminders->RemPageControl->setCurrentIndex(page);
+            cut << cutInTab(form, reminders);
+        }
+        reminders->TabSheet7->RadioButton10->click();
+        cut << cutInTab(form, reminders);
+        reminders->RemPageControl->setCurrentIndex(0);
+        reminders->TabSheet5->RadioButton6->click();
+        cut << cutInTab(form, reminders);
         TEditReferenceForm* dictionaries = form.component<TEditReferenceForm>();
         dictionaries->show();
         QApplication::sendPostedEvents();

@@ -10,3 +10,4 @@ int runPickersTest(int argc, char** argv);
 int runPictureTest(int argc, char** argv);
 int runRunningClockTest(int argc, char** argv);
 int runSpinTest(int argc, char** argv);
+int runTrayIconTest(int argc, char** argv);

@@ -104,6 +104,12 @@ void PickersTest::shownInLocaleFormat()
     timePicker.setDateTime(moment(2024, 3, 5, 14, 3, 9));
     QCOMPARE(datePicker.text(), date);
     QCOMPARE(timePicker.text(), time);
+
+    // A picker of hours and minutes shows them alike in every locale.
+    TimePicker shortPicker(QStringLiteral("HH:mm"));
+    shortPicker.setLocale(locale);
+    shortPicker.setDateTime(moment(2024, 3, 5, 14, 3, 9));
+    QCOMPARE(shortPicker.text(), QStringLiteral("14:03"));
 }
 
 void PickersTest::withFullYear_data()

@@ -12,7 +12,7 @@ int main(int argc, char** argv)
 
     int failures = 0;
     for (auto run : {runAccessibilityTest, runBrowseEditTest, runCalcEditTest, runLabeledEditTest, runMemoEditTest,
-                     runPickersTest, runPictureTest, runRunningClockTest, runSpinTest})
+                     runPickersTest, runPictureTest, runRunningClockTest, runSpinTest, runTrayIconTest})
         failures += run(argc, argv);
     return failures;
 }

@@ -408,6 +408,25 @@ private Q_SLOTS:
         QCOMPARE(changes, 6);
     }
 
+    // Each statement that runs counts once; reading and moving in rows
+    // already read runs none.
+    void statementsRun_countsEveryStatementAndNothingElse()
+    {
+        const quint64 start = m_db->statementsRun();
+        addMeasure(1, 1, 7.5, 101);
+        QCOMPARE(m_db->statementsRun(), start + 1);
+        DataSet ds(*m_db, QStringLiteral("List"), QStringLiteral("SELECT * FROM MEASURES ORDER BY ID"));
+        ds.open();
+        QCOMPARE(m_db->statementsRun(), start + 2);
+        ds.locate(1);
+        ds.first();
+        QCOMPARE(ds.asFloat(QStringLiteral("VALUE")), 7.5);
+        QCOMPARE(m_db->statementsRun(), start + 2);
+        ds.reopen();
+        m_db->execute(QStringLiteral("PRAGMA user_version=3"));
+        QCOMPARE(m_db->statementsRun(), start + 4);
+    }
+
     void reads_nullColumnsGiveDefaults()
     {
         m_db->execute(QStringLiteral("INSERT INTO RAZREM (ID) VALUES (1)"));
@@ -439,6 +458,30 @@ private Q_SLOTS:
         ds.locate(3);
         QCOMPARE(ds.asFloat(QStringLiteral("DOUBLED")), 6.0);
         QVERIFY(ds.fields().last().computed);
+    }
+
+    void computeHook_byFieldIndex_writesOnlyComputedFields()
+    {
+        for (int i = 1; i <= 3; ++i)
+            addMeasure(i, 1, i, 100 + i);
+        DataSet ds(*m_db, QStringLiteral("List"), QStringLiteral("SELECT * FROM MEASURES ORDER BY ID"));
+        ds.addComputedField(QStringLiteral("DOUBLED"));
+        ds.onComputeColumns(this, [&] {
+            const int value = ds.fieldIndex(QStringLiteral("VALUE"));
+            const int doubled = ds.fieldIndex(QStringLiteral("DOUBLED"));
+            ds.setComputedField(doubled, SqlValues::toDouble(ds.fieldValue(value)) * 2);
+            ds.setComputedField(value, 0.0);       // a stored field is left as read
+            ds.setComputedField(doubled + 1, 0.0); // no such field
+            ds.setComputedField(-1, 0.0);
+        });
+        ds.open();
+        ds.locate(2);
+        QCOMPARE(ds.asFloat(QStringLiteral("DOUBLED")), 4.0);
+        QCOMPARE(ds.asFloat(QStringLiteral("VALUE")), 2.0);
+        QCOMPARE(ds.fieldValue(ds.fieldIndex(QStringLiteral("VALUE"))), SqlValue(2.0));
+        QCOMPARE(ds.fieldValue(99), SqlValue());
+        ds.setComputedField(ds.fieldIndex(QStringLiteral("DOUBLED")), 0.0); // only while rows are read
+        QCOMPARE(ds.asFloat(QStringLiteral("DOUBLED")), 4.0);
     }
 
     void displayProperties_surviveReopen()

@@ -173,35 +173,6 @@ QList<NamedSql> programTexts()
     return all;
 }
 
-// The texts of the windows still to be written, as they will run them. Each
-// moves into its area's list when its window arrives.
-QList<NamedSql> textsToCome()
-{
-    return {
-        {"AddRazRemQuery",
-         "INSERT INTO RAZREM (ID, REMINDER, REMINDEDATE, DONE) VALUES  (:ID, :REMINDER, :REMINDEDATE, FALSE)"},
-        {"UpdateRazRemQuery", "UPDATE RAZREM SET REMINDER=:REMINDER, REMINDEDATE=:REMINDEDATE WHERE ID=:ID"},
-        {"RazRemBeforeTimeQuery, DBISAMQuery1", "UPDATE RAZREM SET DONE=:DONE, DONEDATE=:DONEDATE   WHERE ID=:ID"},
-        {"DeleteRazRemQuery, DeleteRazRemDoneQuery", "DELETE FROM RAZREM WHERE ID=:ID"},
-        {"AddPerRemQuery",
-         lines({"INSERT INTO PERREM", "(ID, REMINDER,REMINDEDATE,  INTERVAL, JOURNALRECORD,LASTDONE,CRITICALINTERVAL)",
-                "VALUES", "(:ID, :REMINDER,:REMINDEDATE, :INTERVAL, :JOURNALRECORD,:LASTDONE,:CRITICALINTERVAL)"})},
-        {"UpdatePerRemQuery of the main window",
-         "UPDATE perrem SET REMINDER=:REMINDER, INTERVAL=:INTERVAL, CRITICALINTERVAL=:CRITICALINTERVAL,"
-         " REMINDEDATE=:REMINDEDATE, LASTDONE=:LASTDONE,  JOURNALRECORD=:JOURNALRECORD   WHERE ID=:ID"},
-        {"DeletePerRemQuery", "DELETE FROM PERREM WHERE ID=:ID"},
-        {"DeletePerRemDoneQuery", "DELETE FROM PERREMDONE WHERE ID=:ID"},
-        {"DBISAMQuery2", "UPDATE RAZREM SET  REMINDEDATE=:REMINDEDATE   WHERE ID=:ID"},
-        {"RemindLaterQuery", "UPDATE PERREM SET REMINDEDATE=:REMINDEDATE WHERE ID=:ID"},
-        {"UpdatePerRemQuery of TPerRemForm",
-         "UPDATE PERREM SET REMINDEDATE=:REMINDEDATE,  LASTDONE=:LASTDONE WHERE ID=:ID"},
-        {"InsertPerRemDoneQuery",
-         lines({"INSERT INTO PERREMDONE", "(ID, REMINDER, JOURNALRECORD,REMINDEDATE, DAYS, HOURS)", "VALUES",
-                "(:ID, :REMINDER, :JOURNALRECORD , :REMINDEDATE, :DAYS, :HOURS)"})},
-        // Built at run time, with sample identifiers.
-    };
-}
-
 // The text SQLite is to get, for the statements whose text the translation changes.
 QHash<QString, QString> translations()
 {
@@ -302,7 +273,7 @@ void DialectTest::vocabulary_data()
     QTest::addColumn<QString>("expected");
     const QHash<QString, QString> expected = translations();
     QSet<QString> named;
-    for (const NamedSql& sql : programTexts() + textsToCome()) {
+    for (const NamedSql& sql : programTexts()) {
         QVERIFY2(!named.contains(sql.name), qPrintable(sql.name));
         named.insert(sql.name);
         QTest::newRow(qPrintable(sql.name)) << sql.text << expected.value(sql.name);

@@ -9,7 +9,7 @@ QString settingsPath(const QTemporaryDir& dir)
 
 MainWindowFixture::MainWindowFixture()
     : settings(std::make_unique<FileSettingsStore>(settingsPath(configDir)))
-    , services{*settings, startWithSystem, clock, prompter, database.folder(), false}
+    , services{*settings, startWithSystem, tray, clock, prompter, database.folder(), false}
 {
     services.instanceFolder = configDir.path();
     services.shellOpen = &shellOpen;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeStartWithSystem.h"
+#include "FakeTrayIcon.h"
 #include "FakeVersionSource.h"
 #include "FreshDatabase.h"
 #include "RecordingShellOpen.h"
@@ -16,8 +17,9 @@
 #include <memory>
 
 // Everything a main window needs, in temporary folders: a fresh database, a
-// settings file of its own, a test clock and a scripted prompter. No splash,
-// no address is opened for real and no version is read from the network.
+// settings file of its own, a test clock, a scripted prompter and a tray icon
+// in memory, on a desktop with a notification area. No splash, no address is
+// opened for real and no version is read from the network.
 class MainWindowFixture {
 public:
     MainWindowFixture();
@@ -36,6 +38,7 @@ public:
     QTemporaryDir configDir;
     std::unique_ptr<FileSettingsStore> settings;
     FakeStartWithSystem startWithSystem;
+    FakeTrayIcon tray;
     TestClock clock;
     ScriptedPrompter prompter;
     RecordingShellOpen shellOpen;
