@@ -265,7 +265,7 @@ private slots:
     void longAndDeeplyNestedInput();
 };
 
-// Every statement text the program runs (and those still to come), with the
+// Every statement text the program runs, with the
 // text SQLite is to get where the translation changes it.
 void DialectTest::vocabulary_data()
 {
