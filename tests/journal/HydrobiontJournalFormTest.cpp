@@ -1,4 +1,5 @@
 #include "MainWindowTestCase.h"
+#include "TestInput.h"
 
 #include "app/Composition.h"
 #include "app/MainDataSets.h"
@@ -64,12 +65,6 @@ class HydrobiontJournalFormTest : public MainWindowTestCase {
     }
     DataSet& list() const { return w->list(); }
     QString photos() const { return f->form()->photosFolder(); }
-    void writePicture(const QString& path) const
-    {
-        QImage image(64, 48, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        QVERIFY(image.save(path, "JPG"));
-    }
     void addEntry(const QString& text)
     {
         w->BitBtn15->click();

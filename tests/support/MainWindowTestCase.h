@@ -24,6 +24,11 @@ protected:
     TMainForm& form() const { return *f->form(); }
     // A tab or window of the running main window.
     template <class T> T* component() const { return f->form()->template component<T>(); }
+    // Lets the picture queue finish: previews arrive through the event loop.
+    void waitForPictures() const;
+    // The main window shown on the screen, found as a nested event loop
+    // (the program's own run) finds it; null when none is.
+    static TMainForm* visibleMainForm();
 
 private Q_SLOTS:
     void init();
