@@ -637,10 +637,7 @@ private Q_SLOTS:
             alarm->show();
         form.N26Click();
         const QHash<QWidget*, QStringList> english = spokenTexts(form);
-        if (language == 3)
-            form.N27Click();
-        else
-            form.N25Click();
+        chooseLanguage(language);
         const QHash<QWidget*, QStringList> spoken = spokenTexts(form);
         form.component<TWatterParametersForm>()->hide();
         form.component<TRazRemForm>()->hide();

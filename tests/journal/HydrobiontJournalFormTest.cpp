@@ -376,10 +376,7 @@ private Q_SLOTS:
     {
         QFETCH(int, language);
         QFETCH(QStringList, expected);
-        if (language == 2)
-            form().N26Click();
-        else
-            form().N27Click();
+        chooseLanguage(language);
         openFor(1);
         const QStringList shown{w->windowTitle(),
                                 w->GroupBox28->title(),

@@ -553,12 +553,7 @@ private Q_SLOTS:
     void captions_followTheLanguage()
     {
         QFETCH(int, language);
-        if (language == 2)
-            form().N26Click();
-        else if (language == 3)
-            form().N27Click();
-        else
-            form().N25Click();
+        chooseLanguage(language);
         const auto word = [this](int id) { return form().GetLanguageWord(id); };
         QCOMPARE(form().MainPageControl->tabText(form().MainPageControl->indexOf(tab)), word(3));
         QCOMPARE(tab->GroupBox16->title(), word(1301));

@@ -12,6 +12,17 @@ void MainWindowTestCase::init()
     initFixture();
 }
 
+void MainWindowTestCase::chooseLanguage(int language) const
+{
+    // German through its handler: its menu item is disabled in the design.
+    if (language == 2)
+        form().N26Click();
+    else if (language == 3)
+        form().N27Click();
+    else
+        form().N25Click();
+}
+
 void MainWindowTestCase::waitForPictures() const
 {
     QVERIFY(form().pictures().waitUntilIdle());
