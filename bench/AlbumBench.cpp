@@ -5,13 +5,14 @@
 //   loop stepping the photo list's statement plus one decode of that preview;
 // - going back to a photo shown recently against decoding it again, both
 //   through the program's picture queue.
+#include "BareSqlite.h"
+#include "BenchTiming.h"
 #include "MainWindowFixture.h"
 
 #include "app/MainDataSets.h"
 #include "controls/PictureBox.h"
 #include "data/DataSet.h"
 #include "data/DateTime.h"
-#include "data/Dialect.h"
 #include "photos/AlbumDataSets.h"
 #include "photos/PhotoAlbumTab.h"
 #include "photos/PhotoStatements.h"
@@ -21,7 +22,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QRandomGenerator>
@@ -78,47 +78,13 @@ void seed(const FreshDatabase& db)
     db.exec(sql + QStringLiteral("COMMIT; ANALYZE;"));
 }
 
-double elapsedMs(const std::function<void()>& work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-double median(std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
-
 // The floor of a list run: prepare the photo list's statement, bind the
 // section, step it and read every column of every row.
 long long bareRun(sqlite3* db, int section)
 {
-    const QByteArray sql = Dialect::toSqlite(QString::fromUtf8(PhotoSql::PhotoalbumQuery)).toUtf8();
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+    sqlite3_stmt* st = prepareProgramSql(db, QString::fromUtf8(PhotoSql::PhotoalbumQuery));
     sqlite3_bind_int64(st, 1, section);
-    long long sum = 0;
-    const int columns = sqlite3_column_count(st);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c) {
-            switch (sqlite3_column_type(st, c)) {
-            case SQLITE_INTEGER:
-                sum += sqlite3_column_int64(st, c);
-                break;
-            case SQLITE_FLOAT:
-                sum += (long long)sqlite3_column_double(st, c);
-                break;
-            case SQLITE_TEXT:
-                sum += sqlite3_column_bytes(st, c) + (sqlite3_column_text(st, c) != nullptr);
-                break;
-            default:
-                break;
-            }
-        }
-    }
+    const long long sum = stepEveryRow(st);
     sqlite3_finalize(st);
     return sum;
 }
@@ -174,8 +140,7 @@ int main(int argc, char** argv)
     };
     const QString newest = QDir(form.photosFolder()).filePath(QStringLiteral("section%1-0.jpg").arg(kSections[0]));
     const QSize box = tab->Image2->size().expandedTo(QSize(400, 300));
-    sqlite3* bare = nullptr;
-    sqlite3_open_v2(fixture.database.path().toUtf8().constData(), &bare, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3* bare = openReadOnly(fixture.database.path());
     long long sink = 0;
     int nextBare = 0;
     const auto floor = [&] {

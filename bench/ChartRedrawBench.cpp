@@ -1,14 +1,14 @@
 // How much more a redraw costs with ten years of measurements than with a
 // couple of thousand: handing the chart its points and painting all of it.
+#include "BenchTiming.h"
+#include "PaintTiming.h"
 #include "controls/LineChart.h"
 
 #include <QApplication>
 #include <QChartView>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QRandomGenerator>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -33,20 +33,7 @@ QVector<QPointF> measurements(int count)
 
 double redrawMs(LineChart& chart, const QVector<QPointF>& points)
 {
-    QElapsedTimer timer;
-    timer.start();
-    chart.setPoints(points);
-    const QPixmap painted = chart.view()->grab();
-    const double ms = timer.nsecsElapsed() / 1e6;
-    if (painted.isNull())
-        std::fprintf(stderr, "nothing was painted\n");
-    return ms;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return paintedMs(chart.view(), [&] { chart.setPoints(points); });
 }
 } // namespace
 

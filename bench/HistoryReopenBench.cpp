@@ -3,36 +3,26 @@
 // 1,000,000 measurements (20 parameters over 10 years) and of 100,000 at the
 // same density (over 1 year), so a 30-day period shows as many rows in both and
 // its cost can be compared across table sizes.
+#include "BareSqlite.h"
+#include "BenchTiming.h"
 #include "data/DataSet.h"
 #include "data/Database.h"
-#include "data/Dialect.h"
 #include "parameters/HistoryBounds.h"
 #include "parameters/ParameterStatements.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
 constexpr int kParameters = 20;
 constexpr double kEnd = 46000.0;     // 2025-12-09
 constexpr int kRowsPerYear = 100000; // 20 parameters, about 14 measurements a day
-
-QString schemaText()
-{
-    QFile f(QStringLiteral(REEFNOTE_SOURCE_DIR "/db/schema.sql"));
-    f.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(f.readAll());
-}
 
 void generate(const QString& path, int rows)
 {
@@ -59,29 +49,14 @@ void generate(const QString& path, int rows)
     sqlite3_close(raw);
 }
 
-template <class F> double medianMs(F&& f, int runs)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        times.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 // The floor: prepare once, then bind, step and read every column of every row.
 struct BareLoop {
     sqlite3* db = nullptr;
     sqlite3_stmt* st = nullptr;
     explicit BareLoop(const QString& path)
-    {
-        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-        const QByteArray sql = Dialect::toSqlite(QString::fromUtf8(ParameterSql::MeasuresQuery)).toUtf8();
-        sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
-    }
+        : db(openReadOnly(path))
+        , st(prepareProgramSql(db, QString::fromUtf8(ParameterSql::MeasuresQuery)))
+    {}
     ~BareLoop()
     {
         sqlite3_finalize(st);
@@ -93,26 +68,7 @@ struct BareLoop {
         sqlite3_bind_int64(st, sqlite3_bind_parameter_index(st, ":REF_P_TYPE"), parameter);
         sqlite3_bind_double(st, sqlite3_bind_parameter_index(st, ":FROMDATE"), period.from.days());
         sqlite3_bind_double(st, sqlite3_bind_parameter_index(st, ":TODATE"), period.to.days());
-        long long sum = 0;
-        const int columns = sqlite3_column_count(st);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int c = 0; c < columns; ++c) {
-                switch (sqlite3_column_type(st, c)) {
-                case SQLITE_INTEGER:
-                    sum += sqlite3_column_int64(st, c);
-                    break;
-                case SQLITE_FLOAT:
-                    sum += (long long)sqlite3_column_double(st, c);
-                    break;
-                case SQLITE_TEXT:
-                    sum += sqlite3_column_bytes(st, c) + (sqlite3_column_text(st, c) != nullptr);
-                    break;
-                default:
-                    break;
-                }
-            }
-        }
-        return sum;
+        return stepEveryRow(st);
     }
 };
 
@@ -123,12 +79,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.db"));
-    {
-        sqlite3* db = nullptr;
-        sqlite3_open(path.toUtf8().constData(), &db);
-        sqlite3_exec(db, schemaText().toUtf8().constData(), nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-    }
+    createDatabase(path);
     const DateTime lastDay(kEnd - 1);
     const HistoryPeriod month = HistoryBounds(false, lastDay.addDays(-30), lastDay);
     const HistoryPeriod whole = HistoryBounds(true, DateTime(), DateTime());

@@ -2,16 +2,15 @@
 // inhabitants: our rebuild (the statement text built from the filters, the
 // data set closed, given the new text and opened) against a bare sqlite3 loop
 // that prepares the same text, steps it and reads every column of every row.
+#include "BareSqlite.h"
+#include "BenchTiming.h"
 #include "data/DataSet.h"
 #include "data/Database.h"
-#include "data/Dialect.h"
 #include "inhabitants/InhabitantDataSets.h"
 #include "inhabitants/InhabitantListSql.h"
 #include "inhabitants/Inhabitants.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -19,8 +18,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
 namespace {
 
@@ -29,22 +26,9 @@ constexpr int kInhabitants = 10000;
 constexpr int kCategories[] = {1, 4, 5, 6, 7};
 constexpr int kStatuses[] = {2, 8, 9, 10, 11};
 
-QString sourceText(const char* name)
-{
-    QFile f(QStringLiteral(REEFNOTE_SOURCE_DIR "/db/") + QLatin1String(name));
-    f.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(f.readAll());
-}
-
 void generate(const QString& path)
 {
-    {
-        sqlite3* raw = nullptr;
-        sqlite3_open(path.toUtf8().constData(), &raw);
-        for (const char* source : {"schema.sql", "initial.sql"})
-            sqlite3_exec(raw, sourceText(source).toUtf8().constData(), nullptr, nullptr, nullptr);
-        sqlite3_close(raw);
-    }
+    createDatabase(path, {"schema.sql", "initial.sql"});
     Database db(path);
     db.execute(QStringLiteral("BEGIN"));
     Statement insert(db, QStringLiteral("Insert"),
@@ -72,44 +56,11 @@ void generate(const QString& path)
     db.execute(QStringLiteral("ANALYZE"));
 }
 
-double medianMs(const std::function<void()>& f, int runs)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        times.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 // The floor: prepare the text, step it, read every column of every row.
 long long bareRun(sqlite3* db, const QString& programSql)
 {
-    const QByteArray sql = Dialect::toSqlite(programSql).toUtf8();
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
-    long long sum = 0;
-    const int columns = sqlite3_column_count(st);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c) {
-            switch (sqlite3_column_type(st, c)) {
-            case SQLITE_INTEGER:
-                sum += sqlite3_column_int64(st, c);
-                break;
-            case SQLITE_FLOAT:
-                sum += (long long)sqlite3_column_double(st, c);
-                break;
-            case SQLITE_TEXT:
-                sum += sqlite3_column_bytes(st, c) + (sqlite3_column_text(st, c) != nullptr);
-                break;
-            default:
-                break;
-            }
-        }
-    }
+    sqlite3_stmt* st = prepareProgramSql(db, programSql);
+    const long long sum = stepEveryRow(st);
     sqlite3_finalize(st);
     return sum;
 }
@@ -129,8 +80,7 @@ int main(int argc, char** argv)
     Inhabitants inhabitants(db, lists, temp);
     for (DataSet* ds : {&lists.HydrobiontsQuery, &lists.CatQuery, &lists.StatusQuery})
         ds->open();
-    sqlite3* bare = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &bare, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3* bare = openReadOnly(path);
 
     struct Case {
         const char* name;

@@ -4,6 +4,7 @@
 // printed per tick and against two baselines measured in the same run: an
 // empty loop of the same count and one re-run of a prepared statement on the
 // same database.
+#include "BareSqlite.h"
 #include "data/DataSet.h"
 #include "data/Database.h"
 #include "data/Statement.h"
@@ -16,7 +17,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -58,13 +58,6 @@ private:
     bool m_warning = false;
 };
 
-QString schemaText()
-{
-    QFile f(QStringLiteral(REEFNOTE_SOURCE_DIR "/db/schema.sql"));
-    f.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(f.readAll());
-}
-
 template <class F> double medianNsPerRun(F&& f, int runs)
 {
     std::vector<double> times;
@@ -87,7 +80,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     auto db = Database::inMemory();
-    db->execute(schemaText());
+    db->execute(databaseSource("schema.sql"));
     ReminderDataSets lists(*db);
     DataSet temp(*db, QStringLiteral("TempQuery"));
     DataSet journalList(*db, QStringLiteral("JournalQuery"), QString::fromUtf8(JournalSql::JournalQuery));

@@ -2,16 +2,15 @@
 // editor, its links marked, against setting the same text into a plain text
 // field that marks nothing. Both are shown and painted once, as a user sees
 // the note appear.
+#include "BenchTiming.h"
+#include "PaintTiming.h"
 #include "controls/LinkMemoEdit.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextLayout>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -50,20 +49,7 @@ double loadMs(QPlainTextEdit& edit, const std::function<void()>& load)
 {
     edit.setPlainText(QString());
     QApplication::processEvents();
-    QElapsedTimer timer;
-    timer.start();
-    load();
-    const QPixmap painted = edit.viewport()->grab();
-    const double ms = timer.nsecsElapsed() / 1e6;
-    if (painted.isNull())
-        std::fprintf(stderr, "nothing was painted\n");
-    return ms;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return paintedMs(edit.viewport(), load);
 }
 } // namespace
 

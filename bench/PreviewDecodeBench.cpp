@@ -3,10 +3,10 @@
 // and scaling (what QImage(path) would do) and against libjpeg-turbo's own
 // decode at the loader's scale with nothing after it (the floor).
 
+#include "BenchTiming.h"
 #include "photos/PictureLoader.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 #include <jpeglib.h>
@@ -84,20 +83,6 @@ void libjpegDecode(const QString& path, int eighths)
     }
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
-}
-
-double elapsedMs(const std::function<void()>& work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-double median(std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
 }
 
 QString goal(const char* relation, double value)

@@ -3,9 +3,10 @@
 // positioning on the current rows) against a bare sqlite3 loop stepping the
 // same two statements and reading every column, with 10,000 pending one-time
 // reminders (and 10,000 done ones beside them) and 1,000 periodic reminders.
+#include "BareSqlite.h"
+#include "BenchTiming.h"
 #include "data/DataSet.h"
 #include "data/Database.h"
-#include "data/Dialect.h"
 #include "journal/Journal.h"
 #include "journal/JournalStatements.h"
 #include "reminders/ReminderDataSets.h"
@@ -14,14 +15,11 @@
 #include "services/Clock.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -30,13 +28,6 @@ namespace {
 constexpr int kPending = 10000;
 constexpr int kDone = 10000;
 constexpr int kPeriodic = 1000;
-
-QString schemaText()
-{
-    QFile f(QStringLiteral(REEFNOTE_SOURCE_DIR "/db/schema.sql"));
-    f.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(f.readAll());
-}
 
 void generate(const QString& path, DateTime now)
 {
@@ -72,34 +63,15 @@ void generate(const QString& path, DateTime now)
     db.execute(QStringLiteral("COMMIT"));
 }
 
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-// Milliseconds of one run of f.
-template <class F> double timeMs(F&& f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return t.nsecsElapsed() / 1e6;
-}
-
 // The floor: both statements prepared once, then stepped with every column read.
 struct BareLoop {
     sqlite3* db = nullptr;
     std::vector<sqlite3_stmt*> statements;
     explicit BareLoop(const QString& path)
+        : db(openReadOnly(path))
     {
-        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-        for (const char* text : {ReminderSql::RazRemQuery, ReminderSql::PerRemQuery}) {
-            const QByteArray sql = Dialect::toSqlite(QString::fromUtf8(text)).toUtf8();
-            sqlite3_stmt* st = nullptr;
-            sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
-            statements.push_back(st);
-        }
+        for (const char* text : {ReminderSql::RazRemQuery, ReminderSql::PerRemQuery})
+            statements.push_back(prepareProgramSql(db, QString::fromUtf8(text)));
     }
     ~BareLoop()
     {
@@ -112,24 +84,7 @@ struct BareLoop {
         long long sum = 0;
         for (sqlite3_stmt* st : statements) {
             sqlite3_reset(st);
-            const int columns = sqlite3_column_count(st);
-            while (sqlite3_step(st) == SQLITE_ROW) {
-                for (int c = 0; c < columns; ++c) {
-                    switch (sqlite3_column_type(st, c)) {
-                    case SQLITE_INTEGER:
-                        sum += sqlite3_column_int64(st, c);
-                        break;
-                    case SQLITE_FLOAT:
-                        sum += (long long)sqlite3_column_double(st, c);
-                        break;
-                    case SQLITE_TEXT:
-                        sum += sqlite3_column_bytes(st, c) + (sqlite3_column_text(st, c) != nullptr);
-                        break;
-                    default:
-                        break;
-                    }
-                }
-            }
+            sum += stepEveryRow(st);
         }
         return sum;
     }
@@ -142,12 +97,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.db"));
-    {
-        sqlite3* db = nullptr;
-        sqlite3_open(path.toUtf8().constData(), &db);
-        sqlite3_exec(db, schemaText().toUtf8().constData(), nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-    }
+    createDatabase(path);
     SystemClock clock;
     generate(path, clock.now());
 
@@ -170,8 +120,8 @@ int main(int argc, char** argv)
     // Taken in turns, so a change in the machine's load weighs on both alike.
     std::vector<double> oursTimes, floorTimes;
     for (int run = 0; run < 51; ++run) {
-        oursTimes.push_back(timeMs([&] { reminders.RefreshLists(); }));
-        floorTimes.push_back(timeMs([&] { bare.run(); }));
+        oursTimes.push_back(elapsedMs([&] { reminders.RefreshLists(); }));
+        floorTimes.push_back(elapsedMs([&] { bare.run(); }));
     }
     const double ours = median(oursTimes);
     const double floor = median(floorTimes);

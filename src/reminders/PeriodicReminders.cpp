@@ -33,6 +33,18 @@ QString fromUtf8(const char* text)
 {
     return QString::fromUtf8(text);
 }
+
+// What the editor holds, bound alike for adding a reminder and for changing one.
+void bindReminder(Statement& st, const QString& text, DateTime remindAt, DateTime lastDone, qint64 minimumHours,
+                  qint64 maximumHours, const QString& journalText)
+{
+    st.setParam(kReminder, text);
+    st.setParam(kRemindeDate, remindAt);
+    st.setParam(kInterval, minimumHours);
+    st.setParam(kJournalRecord, journalText);
+    st.setParam(kLastDone, lastDone);
+    st.setParam(kCriticalInterval, maximumHours);
+}
 } // namespace
 
 PeriodicReminders::PeriodicReminders(Database& db, DataSet& list, DataSet& history, DataSet& tempQuery,
@@ -138,12 +150,7 @@ int PeriodicReminders::AddPeriodicReminder(const QString& text, DateTime remindA
 {
     const int id = NextId(m_tempQuery, QStringLiteral("PERREM"));
     m_add.setParam(kId, id);
-    m_add.setParam(kReminder, text);
-    m_add.setParam(kRemindeDate, remindAt);
-    m_add.setParam(kInterval, minimumHours);
-    m_add.setParam(kJournalRecord, journalText);
-    m_add.setParam(kLastDone, lastDone);
-    m_add.setParam(kCriticalInterval, maximumHours);
+    bindReminder(m_add, text, remindAt, lastDone, minimumHours, maximumHours, journalText);
     m_add.execute();
     m_list.reopen();
     return id;
@@ -152,12 +159,7 @@ int PeriodicReminders::AddPeriodicReminder(const QString& text, DateTime remindA
 void PeriodicReminders::UpdatePeriodicReminder(int id, const QString& text, DateTime remindAt, DateTime lastDone,
                                                qint64 minimumHours, qint64 maximumHours, const QString& journalText)
 {
-    m_update.setParam(kReminder, text);
-    m_update.setParam(kInterval, minimumHours);
-    m_update.setParam(kCriticalInterval, maximumHours);
-    m_update.setParam(kRemindeDate, remindAt);
-    m_update.setParam(kLastDone, lastDone);
-    m_update.setParam(kJournalRecord, journalText);
+    bindReminder(m_update, text, remindAt, lastDone, minimumHours, maximumHours, journalText);
     m_update.setParam(kId, id);
     m_update.execute();
     m_list.reopen();

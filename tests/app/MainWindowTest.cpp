@@ -517,11 +517,7 @@ private Q_SLOTS:
         bool restored = false;
         bool refused = false;
         QTimer::singleShot(0, qApp, [&] {
-            TMainForm* form = nullptr;
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (auto* main = qobject_cast<TMainForm*>(w); main && main->isVisible())
-                    form = main;
-            }
+            TMainForm* form = visibleMainForm();
             if (!form)
                 return QCoreApplication::quit();
             form->showMinimized();
@@ -641,10 +637,7 @@ private Q_SLOTS:
             alarm->show();
         form.N26Click();
         const QHash<QWidget*, QStringList> english = spokenTexts(form);
-        if (language == 3)
-            form.N27Click();
-        else
-            form.N25Click();
+        chooseLanguage(language);
         const QHash<QWidget*, QStringList> spoken = spokenTexts(form);
         form.component<TWatterParametersForm>()->hide();
         form.component<TRazRemForm>()->hide();

@@ -157,11 +157,7 @@ private Q_SLOTS:
     {
         bool stillRunning = false;
         QTimer::singleShot(0, qApp, [&] {
-            TMainForm* form = nullptr;
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (auto* main = qobject_cast<TMainForm*>(w); main && main->isVisible())
-                    form = main;
-            }
+            TMainForm* form = visibleMainForm();
             if (!form)
                 return QCoreApplication::quit();
             form->HideToTray();

@@ -410,12 +410,7 @@ private Q_SLOTS:
         QFETCH(int, language);
         QFETCH(QStringList, expected);
         open();
-        if (language == 2)
-            form().N26Click();
-        else if (language == 3)
-            form().N27Click();
-        else
-            form().N25Click();
+        chooseLanguage(language);
         const QStringList shown{w->windowTitle(),
                                 w->Button1->text(),
                                 w->Button2->text(),

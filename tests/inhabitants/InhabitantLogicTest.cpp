@@ -1,4 +1,5 @@
 #include "MemoryDatabase.h"
+#include "StoredRows.h"
 
 #include "data/DataSet.h"
 #include "data/Database.h"
@@ -55,14 +56,7 @@ class InhabitantLogicTest : public QObject {
         insert(4, kCorals, kInTank, QStringLiteral("Euphyllia glabrescens"), QStringLiteral("Эуфиллия"));
     }
     // The identifiers of the list, in its order.
-    QList<int> shown() const
-    {
-        QList<int> ids;
-        DataSet& list = inhabitants->list();
-        for (int row = 0; row < list.count(); ++row)
-            ids << int(SqlValues::toInt64(list.valueAt(row, list.fieldIndex(QStringLiteral("ID")))));
-        return ids;
-    }
+    QList<int> shown() const { return rowIds(inhabitants->list()); }
     int count(const QString& sql) const
     {
         DataSet rows(*db, QStringLiteral("count"), sql);
@@ -71,9 +65,7 @@ class InhabitantLogicTest : public QObject {
     }
     QString stored(int id, const char* column) const
     {
-        DataSet row(*db, QStringLiteral("stored"), QStringLiteral("SELECT * FROM HYDROBIONTS WHERE ID=%1").arg(id));
-        row.open();
-        return row.asString(QString::fromLatin1(column));
+        return storedValue(*db, QStringLiteral("HYDROBIONTS"), id, column);
     }
     Inhabitants::Card card(const QString& latin, const QString& name, int category = kCorals,
                            int status = kQuarantine) const

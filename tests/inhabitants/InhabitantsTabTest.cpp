@@ -1,4 +1,6 @@
 #include "MainWindowTestCase.h"
+#include "StoredRows.h"
+#include "TestInput.h"
 
 #include "app/Composition.h"
 #include "app/MainDataSets.h"
@@ -56,26 +58,7 @@ class InhabitantsTabTest : public MainWindowTestCase {
     // before the test clock's noon, at midnight.
     double acquired(int daysAgo) const { return f->clock.now().datePart().days() - daysAgo; }
     QString photos() const { return form().photosFolder(); }
-    void writePicture(const QString& path, const QColor& colour = Qt::red, QSize size = QSize(64, 48)) const
-    {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(colour);
-        QVERIFY(image.save(path, "JPG"));
-    }
-    void waitForPictures() const { QVERIFY(form().pictures().waitUntilIdle()); }
-    // Typed key by key, letters of any script.
-    static void type(QWidget* field, const QString& text)
-    {
-        for (QChar letter : text)
-            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_A, QString(letter), Qt::NoModifier);
-    }
-    QList<int> shown() const
-    {
-        QList<int> ids;
-        for (int row = 0; row < list->count(); ++row)
-            ids << int(SqlValues::toInt64(list->valueAt(row, list->fieldIndex(QStringLiteral("ID")))));
-        return ids;
-    }
+    QList<int> shown() const { return rowIds(*list); }
     // The name columns the list shows.
     QStringList visibleNames() const
     {
@@ -88,10 +71,7 @@ class InhabitantsTabTest : public MainWindowTestCase {
     }
     QString stored(int id, const char* column) const
     {
-        DataSet row(form().database(), QStringLiteral("stored"),
-                    QStringLiteral("SELECT * FROM HYDROBIONTS WHERE ID=%1").arg(id));
-        row.open();
-        return row.asString(QString::fromLatin1(column));
+        return storedValue(form().database(), QStringLiteral("HYDROBIONTS"), id, column);
     }
     void editing() { tab->CheckBox2->setChecked(true); }
 
@@ -393,9 +373,9 @@ private Q_SLOTS:
         QVERIFY(edit);
         editing();
         edit->edit()->clear();
-        type(edit->edit(), letter.repeated(width - 1));
+        typeText(edit->edit(), letter.repeated(width - 1));
         QCOMPARE(edit->text().size(), width - 1);
-        type(edit->edit(), letter.repeated(3)); // at the width, then beyond it
+        typeText(edit->edit(), letter.repeated(3)); // at the width, then beyond it
         QCOMPARE(edit->text(), letter.repeated(width));
         tab->BitBtn2->click();
         QCOMPARE(stored(2, column.toLatin1().constData()), letter.repeated(width));
@@ -409,7 +389,7 @@ private Q_SLOTS:
         const QString hostile = QStringLiteral("O'Hara\"; DELETE FROM HYDROBIONTS; -- +'x' ✓");
         for (LabeledEdit* edit : {tab->LabeledEdit6, tab->LabeledEdit7, tab->LabeledEdit8, tab->LabeledEdit9}) {
             edit->edit()->clear();
-            type(edit->edit(), hostile);
+            typeText(edit->edit(), hostile);
         }
         tab->BitBtn2->click();
         for (const char* column : {"LATINNAME", "NAME", "COMMENT", "HYPERLINK"})

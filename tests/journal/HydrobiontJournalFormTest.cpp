@@ -1,4 +1,5 @@
 #include "MainWindowTestCase.h"
+#include "TestInput.h"
 
 #include "app/Composition.h"
 #include "app/MainDataSets.h"
@@ -64,12 +65,6 @@ class HydrobiontJournalFormTest : public MainWindowTestCase {
     }
     DataSet& list() const { return w->list(); }
     QString photos() const { return f->form()->photosFolder(); }
-    void writePicture(const QString& path) const
-    {
-        QImage image(64, 48, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        QVERIFY(image.save(path, "JPG"));
-    }
     void addEntry(const QString& text)
     {
         w->BitBtn15->click();
@@ -381,10 +376,7 @@ private Q_SLOTS:
     {
         QFETCH(int, language);
         QFETCH(QStringList, expected);
-        if (language == 2)
-            form().N26Click();
-        else
-            form().N27Click();
+        chooseLanguage(language);
         openFor(1);
         const QStringList shown{w->windowTitle(),
                                 w->GroupBox28->title(),

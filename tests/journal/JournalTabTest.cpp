@@ -1,4 +1,5 @@
 #include "MainWindowTestCase.h"
+#include "TestInput.h"
 
 #include "app/Composition.h"
 #include "app/MainDataSets.h"
@@ -40,14 +41,6 @@ class JournalTabTest : public MainWindowTestCase {
     DataSet* list = nullptr;
 
     QString photos() const { return f->form()->photosFolder(); }
-    void writePicture(const QString& path, const QColor& colour = Qt::red) const
-    {
-        QImage image(64, 48, QImage::Format_RGB32);
-        image.fill(colour);
-        QVERIFY(image.save(path, "JPG"));
-    }
-    // Lets the picture queue finish: previews arrive through the event loop.
-    void waitForPictures() const { QVERIFY(f->form()->pictures().waitUntilIdle()); }
     void addEntry(const QString& text)
     {
         tab->BitBtn15->click();

@@ -1,4 +1,5 @@
 #include "MemoryDatabase.h"
+#include "StoredRows.h"
 
 #include "data/DataSet.h"
 #include "data/Database.h"
@@ -55,19 +56,10 @@ class AlbumLogicTest : public QObject {
         for (DataSet* ds : {&lists->PhotoAlbumCategoryQuery, &lists->PhotoalbumQuery, &lists->DBISAMTable1})
             ds->open();
     }
-    QList<int> shown() const
-    {
-        QList<int> ids;
-        DataSet& photos = album->photos();
-        for (int row = 0; row < photos.count(); ++row)
-            ids << int(SqlValues::toInt64(photos.valueAt(row, photos.fieldIndex(QStringLiteral("ID")))));
-        return ids;
-    }
+    QList<int> shown() const { return rowIds(album->photos()); }
     QString stored(int id, const char* column) const
     {
-        DataSet row(*db, QStringLiteral("stored"), QStringLiteral("SELECT * FROM PHOTOALBUM WHERE ID=%1").arg(id));
-        row.open();
-        return row.isEmpty() ? QStringLiteral("<none>") : row.asString(QString::fromLatin1(column));
+        return storedValue(*db, QStringLiteral("PHOTOALBUM"), id, column);
     }
     int currentSection() const { return lists->PhotoAlbumCategoryQuery.asInt(QStringLiteral("ID")); }
     int currentPhoto() const { return album->photos().asInt(QStringLiteral("ID")); }

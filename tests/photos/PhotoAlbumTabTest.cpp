@@ -1,4 +1,6 @@
 #include "MainWindowTestCase.h"
+#include "StoredRows.h"
+#include "TestInput.h"
 
 #include "app/Composition.h"
 #include "app/MainDataSets.h"
@@ -57,32 +59,10 @@ class PhotoAlbumTabTest : public MainWindowTestCase {
     DataSet* photos = nullptr;
 
     QString folder() const { return form().photosFolder(); }
-    void writePicture(const QString& path, const QColor& colour = Qt::red) const
-    {
-        QImage image(64, 48, QImage::Format_RGB32);
-        image.fill(colour);
-        QVERIFY(image.save(path, "JPG"));
-    }
-    void waitForPictures() const { QVERIFY(form().pictures().waitUntilIdle()); }
-    // Typed key by key, letters of any script.
-    static void type(QWidget* field, const QString& text)
-    {
-        for (QChar letter : text)
-            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_A, QString(letter), Qt::NoModifier);
-    }
-    QList<int> shown() const
-    {
-        QList<int> ids;
-        for (int row = 0; row < photos->count(); ++row)
-            ids << int(SqlValues::toInt64(photos->valueAt(row, photos->fieldIndex(QStringLiteral("ID")))));
-        return ids;
-    }
+    QList<int> shown() const { return rowIds(*photos); }
     QString stored(int id, const char* column) const
     {
-        DataSet row(form().database(), QStringLiteral("stored"),
-                    QStringLiteral("SELECT * FROM PHOTOALBUM WHERE ID=%1").arg(id));
-        row.open();
-        return row.isEmpty() ? QStringLiteral("<none>") : row.asString(QString::fromLatin1(column));
+        return storedValue(form().database(), QStringLiteral("PHOTOALBUM"), id, column);
     }
     int section() const { return lists->PhotoAlbumCategoryQuery.asInt(QStringLiteral("ID")); }
     void editing() { tab->CheckBox1->setChecked(true); }
@@ -275,7 +255,7 @@ private Q_SLOTS:
         editing();
         tab->RadioButton4->click();
         lists->DBISAMTable1.locate(kEquipment);
-        type(tab->Edit7, QStringLiteral("Насос"));
+        typeText(tab->Edit7, QStringLiteral("Насос"));
         f->prompter.chooseNext(picture);
         tab->FilenameEdit2->browse();
         // The chosen photo shows, although a new photo hid the last one.
@@ -498,8 +478,8 @@ private Q_SLOTS:
     {
         editing();
         tab->Edit7->clear();
-        type(tab->Edit7, QStringLiteral("я").repeated(510));
-        type(tab->Edit7, QStringLiteral("ёжик"));
+        typeText(tab->Edit7, QStringLiteral("я").repeated(510));
+        typeText(tab->Edit7, QStringLiteral("ёжик"));
         QCOMPARE(tab->Edit7->text(), QStringLiteral("я").repeated(510) + QStringLiteral("ё"));
         tab->BitBtn3->click();
         QCOMPARE(stored(2, "PHOTONAME"), QStringLiteral("я").repeated(510) + QStringLiteral("ё"));
@@ -549,9 +529,9 @@ private Q_SLOTS:
         writePicture(file);
         editing();
         tab->Edit7->clear();
-        type(tab->Edit7, hostile);
+        typeText(tab->Edit7, hostile);
         tab->Memo1->clear();
-        type(tab->Memo1, hostile);
+        typeText(tab->Memo1, hostile);
         f->prompter.chooseNext(file);
         tab->FilenameEdit2->browse();
         tab->BitBtn3->click();
@@ -573,12 +553,7 @@ private Q_SLOTS:
     void captions_followTheLanguage()
     {
         QFETCH(int, language);
-        if (language == 2)
-            form().N26Click();
-        else if (language == 3)
-            form().N27Click();
-        else
-            form().N25Click();
+        chooseLanguage(language);
         const auto word = [this](int id) { return form().GetLanguageWord(id); };
         QCOMPARE(form().MainPageControl->tabText(form().MainPageControl->indexOf(tab)), word(3));
         QCOMPARE(tab->GroupBox16->title(), word(1301));

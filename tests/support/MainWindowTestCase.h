@@ -24,6 +24,14 @@ protected:
     TMainForm& form() const { return *f->form(); }
     // A tab or window of the running main window.
     template <class T> T* component() const { return f->form()->template component<T>(); }
+    // Chooses the interface language through the main window's menu
+    // handlers: 1 Russian, 2 English, 3 German.
+    void chooseLanguage(int language) const;
+    // Lets the picture queue finish: previews arrive through the event loop.
+    void waitForPictures() const;
+    // The main window shown on the screen, found as a nested event loop
+    // (the program's own run) finds it; null when none is.
+    static TMainForm* visibleMainForm();
 
 private Q_SLOTS:
     void init();

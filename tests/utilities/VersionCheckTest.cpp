@@ -17,6 +17,15 @@ OptionalText text(const char* utf8)
 {
     return QString::fromUtf8(utf8);
 }
+
+// A check of this release on the site's address, its announcements recorded.
+struct RecordedCheck {
+    MemorySettingsStore store;
+    FakeVersionSource source;
+    QStringList announcements;
+    NewVersionCheck check{source, store, QStringLiteral("1.13"),
+                          [this](const QString& version) { announcements << version; }};
+};
 } // namespace
 
 // The version text a published file gives, where it is read from, and when
@@ -124,34 +133,26 @@ private Q_SLOTS:
     {
         QFETCH(OptionalText, published);
         QFETCH(bool, announced);
-        MemorySettingsStore store;
-        FakeVersionSource source;
-        QStringList announcements;
-        NewVersionCheck check(source, store, QStringLiteral("1.13"),
-                              [&](const QString& version) { announcements << version; });
-        check.CheckNewVersions();
-        QCOMPARE(source.asked, QList<QUrl>{QUrl(QStringLiteral("http://www.reefnote.org/lastver.dat"))});
-        QVERIFY(check.isUnderWay());
-        source.answer(published);
-        QVERIFY(!check.isUnderWay());
-        QCOMPARE(announcements, announced ? QStringList{*published} : QStringList());
+        RecordedCheck c;
+        c.check.CheckNewVersions();
+        QCOMPARE(c.source.asked, QList<QUrl>{QUrl(QStringLiteral("http://www.reefnote.org/lastver.dat"))});
+        QVERIFY(c.check.isUnderWay());
+        c.source.answer(published);
+        QVERIFY(!c.check.isUnderWay());
+        QCOMPARE(c.announcements, announced ? QStringList{*published} : QStringList());
     }
 
     void check_underWay_isNotStartedTwice()
     {
-        MemorySettingsStore store;
-        FakeVersionSource source;
-        QStringList announcements;
-        NewVersionCheck check(source, store, QStringLiteral("1.13"),
-                              [&](const QString& version) { announcements << version; });
-        check.CheckNewVersions();
-        check.CheckNewVersions();
-        QCOMPARE(source.asked.size(), 1);
-        source.answer(QStringLiteral("1.14"));
-        check.CheckNewVersions();
-        QCOMPARE(source.asked.size(), 2);
-        source.answer(QStringLiteral("1.15"));
-        QCOMPARE(announcements, (QStringList{QStringLiteral("1.14"), QStringLiteral("1.15")}));
+        RecordedCheck c;
+        c.check.CheckNewVersions();
+        c.check.CheckNewVersions();
+        QCOMPARE(c.source.asked.size(), 1);
+        c.source.answer(QStringLiteral("1.14"));
+        c.check.CheckNewVersions();
+        QCOMPARE(c.source.asked.size(), 2);
+        c.source.answer(QStringLiteral("1.15"));
+        QCOMPARE(c.announcements, (QStringList{QStringLiteral("1.14"), QStringLiteral("1.15")}));
     }
 
     void check_withoutAnAddress_readsNothing()
