@@ -15,6 +15,12 @@
 #include "reminders/RemindersTab.h"
 #include "reminders/TPerRemForm.h"
 #include "reminders/TRazRemForm.h"
+#include "app/TSetupForm.h"
+#include "inhabitants/TEditReferenceForm.h"
+#include "journal/THydrobiontJournalForm.h"
+#include "utilities/TAboutBox.h"
+#include "utilities/TStopWatchForm.h"
+#include "utilities/TVersionForm.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -579,8 +585,21 @@ private Q_SLOTS:
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
     }
 
+    // The windows a menu item or a button opens, each shown as its opener
+    // would show it (the alarm windows are set up by the test itself).
+    static QList<QWidget*> openedWindows(TMainForm& form)
+    {
+        return {form.component<TWatterParametersForm>(),
+                form.component<TEditReferenceForm>(),
+                form.component<THydrobiontJournalForm>(),
+                form.component<TStopWatchForm>(),
+                form.component<TAboutBox>(),
+                form.component<TSetupForm>(),
+                form.component<TVersionForm>()};
+    }
+
     // What a screen reader says for each control: its accessible name and
-    // description, for the controls of every tab and of the water parameters window.
+    // description, for the controls of every tab and of every window.
     static QHash<QWidget*, QStringList> spokenTexts(TMainForm& form)
     {
         QHash<QWidget*, QStringList> spoken;
@@ -610,7 +629,8 @@ private Q_SLOTS:
             }
         }
         form.MainPageControl->setCurrentIndex(shownTab);
-        collect(form.component<TWatterParametersForm>());
+        for (QWidget* window : openedWindows(form))
+            collect(window);
         collect(form.component<TRazRemForm>());
         collect(form.component<TPerRemForm>());
         return spoken;
@@ -626,7 +646,8 @@ private Q_SLOTS:
     {
         QFETCH(int, language);
         TMainForm& form = f->show();
-        form.component<TWatterParametersForm>()->show();
+        for (QWidget* window : openedWindows(form))
+            window->show();
         // The alarm windows as the monitor shows them, without their modal loops.
         const DateTime moment = DateTime::fromDateAndTime(QDate(2026, 12, 11), QTime(10, 0));
         form.component<TRazRemForm>()->setReminder({1, QStringLiteral("Feed"), moment});
@@ -639,7 +660,8 @@ private Q_SLOTS:
         const QHash<QWidget*, QStringList> english = spokenTexts(form);
         chooseLanguage(language);
         const QHash<QWidget*, QStringList> spoken = spokenTexts(form);
-        form.component<TWatterParametersForm>()->hide();
+        for (QWidget* window : openedWindows(form))
+            window->hide();
         form.component<TRazRemForm>()->hide();
         form.component<TPerRemForm>()->hide();
 
