@@ -2,10 +2,14 @@
 
 #include "controls/WebAddressHighlighter.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextLayout>
+
+#include <memory>
 
 LinkMemoEdit::LinkMemoEdit(QWidget* parent)
     : MemoEdit(parent)
@@ -39,6 +43,42 @@ QString LinkMemoEdit::addressAt(const QPoint& point) const
         return {};
     }
     return {};
+}
+
+QString LinkMemoEdit::addressAtCaret() const
+{
+    const QTextCursor caret = textCursor();
+    const QTextBlock block = caret.block();
+    if (!block.isValid() || !block.layout())
+        return {};
+    const int position = caret.positionInBlock();
+    for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+        if (range.format.isAnchor() && position >= range.start && position <= range.start + range.length)
+            return block.text().mid(range.start, range.length);
+    }
+    return {};
+}
+
+QMenu* LinkMemoEdit::createLinkContextMenu(const QPoint& point, bool fromKeyboard)
+{
+    QMenu* menu = createStandardContextMenu(point);
+    const QString address = fromKeyboard ? addressAtCaret() : addressAt(point);
+    if (address.isEmpty() || m_openLinkCaption.isEmpty())
+        return menu;
+    QAction* first = menu->actions().value(0);
+    auto* open = new QAction(m_openLinkCaption, menu);
+    open->setObjectName(QStringLiteral("OpenLinkAction"));
+    connect(open, &QAction::triggered, this, [this, address] { emit addressClicked(address); });
+    menu->insertAction(first, open);
+    menu->insertSeparator(first);
+    return menu;
+}
+
+void LinkMemoEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    const bool fromKeyboard = event->reason() == QContextMenuEvent::Keyboard;
+    std::unique_ptr<QMenu> menu(createLinkContextMenu(event->pos(), fromKeyboard));
+    menu->exec(event->globalPos());
 }
 
 void LinkMemoEdit::mousePressEvent(QMouseEvent* event)

@@ -84,6 +84,7 @@ QWidget* NotesTab::buildEditor()
     MemosMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemosMemo->setAccessibleName(GroupBox19->title());
     m_captions.add(1202, Captions::groupTitle(GroupBox19, MemosMemo));
+    m_captions.add(3024, [this](const QString& text) { MemosMemo->setOpenLinkCaption(text); });
     auto* layout = new QVBoxLayout(GroupBox19);
     layout->addWidget(MemosMemo);
     return GroupBox19;

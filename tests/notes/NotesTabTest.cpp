@@ -15,6 +15,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+
+#include <memory>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
@@ -335,6 +339,55 @@ private Q_SLOTS:
         QCOMPARE(stored(), text + QStringLiteral(" www.reef.example"));
     }
 
+    // Without a mouse: the context menu of a caret in a link, or just after it,
+    // leads with an item that opens the link; elsewhere it has no such item.
+    void links_openFromTheKeyboard()
+    {
+        const QString text = QStringLiteral("Корм: www.example.org/корм и больше ничего");
+        addNote(QStringLiteral("links"), text);
+        showTab();
+        QApplication::processEvents();
+        const int start = int(text.indexOf(QStringLiteral("www.")));
+        const int end = start + int(QStringLiteral("www.example.org/корм").size());
+        // The caption of the menu's first item when it opens a link (and is
+        // chosen), else nothing.
+        auto openItemAt = [this](int position) {
+            QTextCursor caret = tab->MemosMemo->textCursor();
+            caret.setPosition(position);
+            tab->MemosMemo->setTextCursor(caret);
+            std::unique_ptr<QMenu> menu(tab->MemosMemo->createLinkContextMenu({}, true));
+            QAction* open = menu->findChild<QAction*>(QStringLiteral("OpenLinkAction"));
+            if (!open || menu->actions().value(0) != open)
+                return QString();
+            open->trigger();
+            return open->text();
+        };
+        QCOMPARE(openItemAt(start - 1), QString());
+        QCOMPARE(openItemAt(start), word(3024));
+        QCOMPARE(openItemAt(end), word(3024));
+        QCOMPARE(openItemAt(end + 1), QString());
+        const QList<QUrl> twice(2, QUrl(QStringLiteral("http://www.example.org/корм")));
+        QCOMPARE(f->shellOpen.opened, twice);
+
+        // The menu key brings the same menu up in the running editor.
+        QTextCursor caret = tab->MemosMemo->textCursor();
+        caret.setPosition(start + 3);
+        tab->MemosMemo->setTextCursor(caret);
+        tab->MemosMemo->setFocus();
+        QTimer::singleShot(0, this, [] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                if (QAction* open = menu->findChild<QAction*>(QStringLiteral("OpenLinkAction")))
+                    open->trigger();
+                menu->close();
+            }
+        });
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(1, 1), tab->MemosMemo->mapToGlobal(QPoint(1, 1)));
+        QApplication::sendEvent(tab->MemosMemo->viewport(), &menuKey);
+        QCOMPARE(f->shellOpen.opened.size(), 3);
+        QCOMPARE(tab->MemosMemo->storedText(), text);
+        QVERIFY(f->prompter.messages.isEmpty());
+    }
+
     // The palette's link colour marks the links; a new palette recolours them.
     void links_followThePalette()
     {
@@ -438,7 +491,7 @@ private Q_SLOTS:
         QCOMPARE(notesTab->MenuItem2->text(), text(3021));
         QCOMPARE(notesTab->N33->text(), text(3022));
         QCOMPARE(notesTab->N31->text(), text(3023));
-        for (int id : {4, 1201, 1202, 1203, 1204, 1205, 1206, 3021, 3022, 3023, 1010, 1011})
+        for (int id : {4, 1201, 1202, 1203, 1204, 1205, 1206, 3021, 3022, 3023, 3024, 1010, 1011})
             QVERIFY2(!text(id).isEmpty(), qPrintable(QString::number(id)));
         QVERIFY(fixture.prompter.unexpected.isEmpty());
     }
