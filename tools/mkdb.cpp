@@ -4,7 +4,9 @@
 // never leaves half a database). The text table is one row per line:
 // identifier, Russian, English, German, separated by tabs; "\n", "\t" and "\\"
 // stand for a line break, a tab and a backslash; lines starting with '#' and
-// blank lines are skipped.
+// blank lines are skipped (the program reads the same file the same way).
+#include "language/BundledTexts.h"
+
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -12,7 +14,6 @@
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -24,33 +25,6 @@ std::string readFile(const char* path)
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-std::string unescape(const std::string& field)
-{
-    std::string out;
-    for (size_t i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 1 < field.size()) {
-            char c = field[++i];
-            out += c == 'n' ? '\n' : c == 't' ? '\t' : c == 'r' ? '\r' : c;
-        } else {
-            out += field[i];
-        }
-    }
-    return out;
-}
-
-std::vector<std::string> splitTabs(const std::string& line)
-{
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        size_t tab = line.find('\t', start);
-        parts.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-        if (tab == std::string::npos)
-            return parts;
-        start = tab + 1;
-    }
 }
 
 void check(int rc, sqlite3* db, const std::string& what)
@@ -71,31 +45,22 @@ void exec(sqlite3* db, const std::string& sql, const std::string& what)
 
 void loadTexts(sqlite3* db, const char* path)
 {
-    std::istringstream in(readFile(path));
+    const std::string bytes = readFile(path);
+    const QList<BundledTexts::Text> texts = BundledTexts::parse(QByteArray(bytes.data(), qsizetype(bytes.size())));
     sqlite3_stmt* st = nullptr;
     check(sqlite3_prepare_v2(db, "INSERT INTO resource (ID, RUSSIAN, ENGLISH, GERMAN) VALUES (?, ?, ?, ?)", -1, &st,
                              nullptr),
           db, "prepare text insert");
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty() || line[0] == '#')
-            continue;
-        auto parts = splitTabs(line);
-        if (parts.size() != 4)
-            throw std::runtime_error(std::string(path) + ":" + std::to_string(lineNo) + ": expected 4 fields, got " +
-                                     std::to_string(parts.size()));
-        sqlite3_bind_int64(st, 1, std::stoll(parts[0]));
-        for (int i = 1; i < 4; ++i) {
-            std::string text = unescape(parts[i]);
-            sqlite3_bind_text(st, i + 1, text.c_str(), int(text.size()), SQLITE_TRANSIENT);
+    for (const BundledTexts::Text& text : texts) {
+        sqlite3_bind_int64(st, 1, text.id);
+        int column = 2;
+        for (const QString* field : {&text.russian, &text.english, &text.german}) {
+            const QByteArray utf8 = field->toUtf8();
+            sqlite3_bind_text(st, column++, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
         }
-        int rc = sqlite3_step(st);
-        if (rc != SQLITE_DONE)
-            throw std::runtime_error(std::string(path) + ":" + std::to_string(lineNo) + ": " + sqlite3_errmsg(db));
+        if (sqlite3_step(st) != SQLITE_DONE)
+            throw std::runtime_error(std::string(path) + ": text " + std::to_string(text.id) + ": " +
+                                     sqlite3_errmsg(db));
         sqlite3_reset(st);
     }
     sqlite3_finalize(st);

@@ -14,6 +14,8 @@
 #include "controls/SpokenName.h"
 #include "controls/TrayIcon.h"
 #include "data/DataSet.h"
+#include "data/DatabaseError.h"
+#include "language/BundledTexts.h"
 #include "language/LanguageDataSets.h"
 #include "language/LanguageTexts.h"
 #include "photos/PictureQueue.h"
@@ -71,6 +73,7 @@ TMainForm::TMainForm(AppServices& services, QWidget* parent)
     buildFrame();
     buildTimers();
     buildTray();
+    addMissingTexts();
     m_texts = std::make_unique<LanguageTexts>(data().language().RLanguageQuery, data().language().ELanguageQuery,
                                               data().language().DLanguageQuery);
     data().openAtCreation();
@@ -134,6 +137,20 @@ void TMainForm::buildFrame()
     warning->addWidget(WarningRxGIFAnimator);
     connect(WarningRxGIFAnimator, &AnimatedPicture::clicked, this,
             m_guard.slot([this] { WarningRxGIFAnimatorClick(); }));
+}
+
+// A diary made by an earlier version lacks the texts of what came since; a
+// missing text would show the last text found instead. They are added, and the
+// texts it has (a user may have changed them) stay. Without them (a diary that
+// cannot be written) the program still starts.
+void TMainForm::addMissingTexts()
+{
+    if (m_database->isReadOnly())
+        return;
+    try {
+        BundledTexts::addMissing(*m_database);
+    } catch (const DatabaseError&) {
+    }
 }
 
 void TMainForm::buildTray()

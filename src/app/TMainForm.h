@@ -137,6 +137,7 @@ private:
     void buildFrame();
     void buildTimers();
     void buildTray();
+    void addMissingTexts();
     void wireMenu();
     void registerComponents();
     void bindOwnSettings();

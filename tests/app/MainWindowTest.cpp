@@ -699,6 +699,18 @@ private Q_SLOTS:
         QVERIFY2(stillEnglish.isEmpty(), qPrintable(stillEnglish.join(QStringLiteral("\n"))));
     }
 
+    // A diary made by an earlier version gets the texts of what came since,
+    // and keeps the texts it has, changed or not.
+    void olderDiary_getsTheTextsItLacks()
+    {
+        f->database.exec(QStringLiteral("DELETE FROM resource WHERE ID IN (1908, 3024)"));
+        f->database.exec(QStringLiteral("UPDATE resource SET RUSSIAN='Мои слова' WHERE ID=1010"));
+        TMainForm& form = f->show();
+        QCOMPARE(form.GetLanguageWord(3024), QStringLiteral("Открыть ссылку"));
+        QVERIFY(!form.GetLanguageWord(1908).isEmpty());
+        QCOMPARE(form.GetLanguageWord(1010), QStringLiteral("Мои слова"));
+    }
+
     void resize_keepsWarningPanelInTheTopRightCorner()
     {
         TMainForm& form = f->show();

@@ -4,6 +4,7 @@
 #include "inhabitants/DictionaryStatements.h"
 #include "inhabitants/InhabitantStatements.h"
 #include "journal/JournalStatements.h"
+#include "language/BundledTexts.h"
 #include "language/LanguageStatements.h"
 #include "notes/NoteStatements.h"
 #include "parameters/ParameterStatements.h"
@@ -163,9 +164,9 @@ QString lines(std::initializer_list<const char*> parts)
 QList<NamedSql> programTexts()
 {
     QList<NamedSql> all;
-    for (const QList<NamedSql>& area :
-         {LanguageSql::allTexts(), ParameterSql::allTexts(), ReminderSql::allTexts(), JournalSql::allTexts(),
-          InhabitantSql::allTexts(), DictionarySql::allTexts(), PhotoSql::allTexts(), NoteSql::allTexts()})
+    for (const QList<NamedSql>& area : {LanguageSql::allTexts(), BundledTexts::allTexts(), ParameterSql::allTexts(),
+                                        ReminderSql::allTexts(), JournalSql::allTexts(), InhabitantSql::allTexts(),
+                                        DictionarySql::allTexts(), PhotoSql::allTexts(), NoteSql::allTexts()})
         all += area;
     for (const char* table : {"p_type", "MEASURES", "HYDROBIONTS", "REFERENCE", "PHOTOALBUM", "MEMOS", "RAZREM",
                               "PERREM", "PERREMDONE", "JOURNAL", "HJOURNAL"})
