@@ -76,14 +76,23 @@ PhotoAlbumTab::PhotoAlbumTab(WindowServices& services, AlbumDataSets& lists, Pho
     CheckBox3Click();
 }
 
+namespace {
+constexpr int kSectionRowsShown = 4;
+}
+
 QWidget* PhotoAlbumTab::buildLeftPanel()
 {
     const ListGroup sections = makeListGroup(m_services, m_captions, {"GroupBox16", "Альбом", 1301, "DBISAMDBGrid8"},
                                              m_lists.PhotoAlbumCategoryQuery, wordColumns());
     GroupBox16 = sections.group;
-    GroupBox16->setFixedHeight(105);
     GroupBox16->setMaximumWidth(QWIDGETSIZE_MAX);
     DBISAMDBGrid8 = sections.grid;
+    // 105 high, which holds the four first sections; where the font's rows are
+    // taller, as high as those four rows need, so none is cut or scrolled.
+    DBISAMDBGrid8->setFixedHeight(kSectionRowsShown * DBISAMDBGrid8->verticalHeader()->defaultSectionSize() +
+                                  2 * DBISAMDBGrid8->frameWidth());
+    GroupBox16->setMinimumHeight(105);
+    GroupBox16->setSizePolicy(GroupBox16->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
 
     // Not a list group: its entries may be long, and a section of thousands of
     // photos is not measured entry by entry.

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -111,6 +112,18 @@ private Q_SLOTS:
         QVERIFY(tab->RadioButton3->isChecked());
         QCOMPARE(tab->PhotoalbumGrid->model()->columnCount(), 2);
         QCOMPARE(tab->DBISAMDBGrid8->model()->columnCount(), 1);
+    }
+
+    // The four first sections show whole, with no scroll bar, whatever the font.
+    void sections_fourShowWhole()
+    {
+        QCOMPARE(tab->DBISAMDBGrid8->model()->rowCount(), 4);
+        form().MainPageControl->setCurrentWidget(tab);
+        QApplication::processEvents();
+        QVERIFY(!tab->DBISAMDBGrid8->verticalScrollBar()->isVisible());
+        QVERIFY(tab->DBISAMDBGrid8->rowViewportPosition(3) + tab->DBISAMDBGrid8->rowHeight(3) <=
+                tab->DBISAMDBGrid8->viewport()->height());
+        QVERIFY(tab->GroupBox16->height() >= 105);
     }
 
     void panelWidth_isKeptBetweenRuns()
