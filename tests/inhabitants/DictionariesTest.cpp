@@ -1,4 +1,5 @@
 #include "MemoryDatabase.h"
+#include "StoredRows.h"
 
 #include "data/DataSet.h"
 #include "data/DatabaseError.h"
@@ -25,19 +26,7 @@ class DictionariesTest : public QObject {
     DataSet& words() { return m_dictionaries->wordList(); }
 
     void exec(const QString& sql) { m_db->execute(sql); }
-    QStringList rows(const QString& sql) const
-    {
-        DataSet ds(*m_db, QStringLiteral("Check"), sql);
-        ds.open();
-        QStringList out;
-        for (int r = 0; r < ds.count(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < ds.fields().size(); ++c)
-                cells << SqlValues::toText(ds.valueAt(r, c));
-            out << cells.join(QLatin1Char('|'));
-        }
-        return out;
-    }
+    QStringList rows(const QString& sql) const { return storedRows(*m_db, sql); }
     // Every row the editor may touch.
     QStringList snapshot() const
     {

@@ -1,4 +1,6 @@
 #include "MainWindowTestCase.h"
+#include "TestInput.h"
+#include "StoredRows.h"
 
 #include "app/MainDataSets.h"
 #include "app/MainMenu.h"
@@ -66,31 +68,7 @@ class EditReferenceFormTest : public MainWindowTestCase {
             out << SqlValues::toText(list.valueAt(r, index));
         return out;
     }
-    QStringList rows(const QString& sql) const
-    {
-        DataSet ds(f->form()->database(), QStringLiteral("Check"), sql);
-        ds.open();
-        QStringList out;
-        for (int r = 0; r < ds.count(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < ds.fields().size(); ++c)
-                cells << SqlValues::toText(ds.valueAt(r, c));
-            out << cells.join(QLatin1Char('|'));
-        }
-        return out;
-    }
-    // Key presses carrying the text, which also types what keyClicks cannot (Cyrillic).
-    static void type(QLineEdit* edit, const QString& text)
-    {
-        for (QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-    static void retype(QLineEdit* edit, const QString& text)
-    {
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        type(edit, text);
-    }
+    QStringList rows(const QString& sql) const { return storedRows(f->form()->database(), sql); }
     static QString spokenName(QWidget* widget)
     {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
@@ -174,7 +152,7 @@ private Q_SLOTS:
     void add_putsTheWordLastAndTheMainListsFollow()
     {
         open();
-        retype(w->Edit1, QStringLiteral("Моллюски; 'x'"));
+        retypeText(w->Edit1, QStringLiteral("Моллюски; 'x'"));
         w->Button1->click();
         QCOMPARE(column(words(), "WORD").last(), QStringLiteral("Моллюски; 'x'"));
         QCOMPARE(words().currentIndex(), 5);
@@ -188,7 +166,7 @@ private Q_SLOTS:
 
         // A section shows in both of the album's lists.
         chooseDictionary(2);
-        retype(w->Edit1, QStringLiteral("Аквариум"));
+        retypeText(w->Edit1, QStringLiteral("Аквариум"));
         w->Button1->click();
         QCOMPARE(column(form().data().album().PhotoAlbumCategoryQuery, "WORD").last(), QStringLiteral("Аквариум"));
         QCOMPARE(column(form().data().album().DBISAMTable1, "WORD").last(), QStringLiteral("Аквариум"));
@@ -197,7 +175,7 @@ private Q_SLOTS:
     void add_emptyText_isRefused()
     {
         open();
-        retype(w->Edit1, QString());
+        retypeText(w->Edit1, QString());
         QVERIFY(w->Button1->isEnabled());
         w->Button1->click();
         QCOMPARE(f->prompter.messages, QStringList{QStringLiteral("Необходимо ввести название категории")});
@@ -209,7 +187,7 @@ private Q_SLOTS:
     void edit_holdsNoMoreThanAWordsColumn()
     {
         open();
-        retype(w->Edit1, QString(30, QChar(0x0416)));
+        retypeText(w->Edit1, QString(30, QChar(0x0416)));
         QCOMPARE(w->Edit1->text(), QString(25, QChar(0x0416)));
         w->Button1->click();
         QCOMPARE(rows(QStringLiteral("SELECT WORD FROM REFERENCE WHERE ID=15")),
@@ -227,7 +205,7 @@ private Q_SLOTS:
         QFETCH(QString, word);
         open();
         chooseWord(1);
-        retype(w->Edit1, word);
+        retypeText(w->Edit1, word);
         w->Button2->click();
         QCOMPARE(rows(QStringLiteral("SELECT WORD FROM REFERENCE WHERE ID=4")), QStringList{word});
         QCOMPARE(words().currentIndex(), 1);
@@ -260,7 +238,7 @@ private Q_SLOTS:
         open();
         chooseDictionary(dictionaryRow);
         chooseWord(wordRow);
-        type(w->Edit1, QStringLiteral("x"));
+        typeText(w->Edit1, QStringLiteral("x"));
         f->prompter.answerNext(yes);
         w->Button3->click();
         QCOMPARE(f->prompter.questions,
@@ -285,7 +263,7 @@ private Q_SLOTS:
         QVERIFY(f->prompter.questions.isEmpty());
         QVERIFY(f->prompter.messages.isEmpty());
         // Rename has no word to change either.
-        type(w->Edit1, QStringLiteral("x"));
+        typeText(w->Edit1, QStringLiteral("x"));
         w->Button2->click();
         QCOMPARE(rows(QStringLiteral("SELECT * FROM REFERENCE WHERE REF_DIC=5")), QStringList());
     }

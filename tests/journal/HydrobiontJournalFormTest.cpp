@@ -1,4 +1,5 @@
 #include "MainWindowTestCase.h"
+#include "StoredRows.h"
 #include "TestInput.h"
 
 #include "app/Composition.h"
@@ -71,19 +72,7 @@ class HydrobiontJournalFormTest : public MainWindowTestCase {
         w->HJournalMemo->setPlainText(text);
         w->BitBtn16->click();
     }
-    QStringList rows(const QString& sql) const
-    {
-        DataSet ds(f->form()->database(), QStringLiteral("Check"), sql);
-        ds.open();
-        QStringList out;
-        for (int r = 0; r < ds.count(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < ds.fields().size(); ++c)
-                cells << SqlValues::toText(ds.valueAt(r, c));
-            out << cells.join(QLatin1Char('|'));
-        }
-        return out;
-    }
+    QStringList rows(const QString& sql) const { return storedRows(f->form()->database(), sql); }
     // Runs the open operation; the window closes itself once it has shown.
     // Returns whether it showed.
     bool showModally(int id, const QString& latin, const QString& trade, QString* title = nullptr)

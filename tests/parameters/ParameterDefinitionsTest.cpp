@@ -1,4 +1,5 @@
 #include "FreshDatabase.h"
+#include "StoredRows.h"
 
 #include "data/DataSet.h"
 #include "data/Database.h"
@@ -21,20 +22,7 @@ class ParameterDefinitionsTest : public QObject {
     int m_mainOpens = 0;
 
     // Rows of a query as "a|b|c" texts, for comparing whole tables.
-    QStringList rows(const QString& sql) const
-    {
-        DataSet ds(*m_db, QStringLiteral("Check"), sql);
-        ds.open();
-        QStringList out;
-        for (int r = 0; r < ds.count(); ++r) {
-            ds.moveTo(r);
-            QStringList cells;
-            for (int c = 0; c < ds.fields().size(); ++c)
-                cells << SqlValues::toText(ds.valueAt(r, c));
-            out << cells.join(QLatin1Char('|'));
-        }
-        return out;
-    }
+    QStringList rows(const QString& sql) const { return storedRows(*m_db, sql); }
     QStringList snapshot() const
     {
         return rows(QStringLiteral("SELECT * FROM p_type ORDER BY ID")) +

@@ -1,4 +1,5 @@
 #include "MainWindowTestCase.h"
+#include "TestInput.h"
 
 #include "app/MainDataSets.h"
 #include "app/MainMenu.h"
@@ -76,18 +77,6 @@ class WatterParametersFormTest : public MainWindowTestCase {
         w->DBISAMDBGrid1->selectRow(row);
         QCOMPARE(list().currentIndex(), row);
     }
-    // Key presses carrying the text, which also types what keyClicks cannot (Cyrillic).
-    static void type(QLineEdit* edit, const QString& text)
-    {
-        for (QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-    static void retype(QLineEdit* edit, const QString& text)
-    {
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        type(edit, text);
-    }
     void verifyFields(const QString& name, double def, double step, const QString& comment,
                       const QString& journalTemplate) const
     {
@@ -148,12 +137,12 @@ private Q_SLOTS:
         QCOMPARE(w->BitBtn2->text(), QStringLiteral("Добавить"));
         QVERIFY(!w->BitBtn2->isEnabled());
 
-        type(w->Edit1, QStringLiteral("pH"));
+        typeText(w->Edit1, QStringLiteral("pH"));
         QVERIFY(w->BitBtn2->isEnabled());
-        retype(w->Edit1, QString());
+        retypeText(w->Edit1, QString());
         QVERIFY(!w->BitBtn2->isEnabled());
 
-        type(w->Edit1, QStringLiteral("pH"));
+        typeText(w->Edit1, QStringLiteral("pH"));
         w->BitBtn2->click();
         QCOMPARE(count(QStringLiteral("SELECT * FROM p_type WHERE ID=1")), 1);
         // Rows are back: edit mode may be chosen again, but is not chosen by itself.
@@ -184,12 +173,12 @@ private Q_SLOTS:
         if (auto* labeled = qobject_cast<LabeledEdit*>(edit))
             line = labeled->edit();
         QVERIFY(line);
-        type(line, QStringLiteral("12"));
+        typeText(line, QStringLiteral("12"));
         if (auto* number = qobject_cast<CalcEdit*>(line))
             QVERIFY(number->evaluateText());
         QVERIFY(!w->BitBtn2->isEnabled());
 
-        type(w->Edit1, QStringLiteral("Mg"));
+        typeText(w->Edit1, QStringLiteral("Mg"));
         QVERIFY(w->BitBtn2->isEnabled());
     }
 
@@ -211,17 +200,17 @@ private Q_SLOTS:
         selectRow(1);
         QVERIFY(!w->BitBtn2->isEnabled());
         if (change == QLatin1String("name"))
-            type(w->Edit1, QStringLiteral("x"));
+            typeText(w->Edit1, QStringLiteral("x"));
         else if (change == QLatin1String("empty name"))
-            retype(w->Edit1, QString());
+            retypeText(w->Edit1, QString());
         else if (change == QLatin1String("default"))
-            type(w->RxCalcEdit1, QStringLiteral("5"));
+            typeText(w->RxCalcEdit1, QStringLiteral("5"));
         else if (change == QLatin1String("step"))
             w->RxCalcEdit2->setValue(0.25);
         else if (change == QLatin1String("comment"))
-            type(w->LabeledEdit1->edit(), QStringLiteral("x"));
+            typeText(w->LabeledEdit1->edit(), QStringLiteral("x"));
         else if (change == QLatin1String("template"))
-            type(w->LabeledEdit2->edit(), QStringLiteral("x"));
+            typeText(w->LabeledEdit2->edit(), QStringLiteral("x"));
         else
             w->Button1->click();
         QVERIFY(w->BitBtn2->isEnabled());
@@ -242,11 +231,11 @@ private Q_SLOTS:
         QFETCH(QString, storedName);
         open();
         selectRow(1);
-        retype(w->Edit1, typedName);
+        retypeText(w->Edit1, typedName);
         // An expression typed without Enter counts with its result.
-        retype(w->RxCalcEdit1, QStringLiteral("2*3+0.5"));
-        retype(w->RxCalcEdit2, QStringLiteral("0.25"));
-        retype(w->LabeledEdit1->edit(), QStringLiteral("Очень длинный комментарий к параметру"));
+        retypeText(w->RxCalcEdit1, QStringLiteral("2*3+0.5"));
+        retypeText(w->RxCalcEdit2, QStringLiteral("0.25"));
+        retypeText(w->LabeledEdit1->edit(), QStringLiteral("Очень длинный комментарий к параметру"));
         w->Button1->click();
         QCOMPARE(w->LabeledEdit2->text(), QStringLiteral("$$ = %% (##)"));
 
@@ -293,11 +282,11 @@ private Q_SLOTS:
         w->RadioButton2->click();
         QCOMPARE(w->BitBtn2->text(), addCaption);
 
-        type(w->Edit1, QStringLiteral("Mg"));
-        retype(w->RxCalcEdit1, QStringLiteral("1250"));
-        retype(w->RxCalcEdit2, QStringLiteral("10"));
-        type(w->LabeledEdit1->edit(), QStringLiteral("Магний"));
-        retype(w->LabeledEdit2->edit(), QStringLiteral("$$: %%"));
+        typeText(w->Edit1, QStringLiteral("Mg"));
+        retypeText(w->RxCalcEdit1, QStringLiteral("1250"));
+        retypeText(w->RxCalcEdit2, QStringLiteral("10"));
+        typeText(w->LabeledEdit1->edit(), QStringLiteral("Магний"));
+        retypeText(w->LabeledEdit2->edit(), QStringLiteral("$$: %%"));
         w->BitBtn2->click();
 
         QCOMPARE(count(QStringLiteral("SELECT * FROM p_type WHERE ID=7 AND PARAM='Mg' AND DEF=1250 AND STEP=10 "
@@ -336,7 +325,7 @@ private Q_SLOTS:
         selectRow(2);
         w->RadioButton2->click();
         verifyFields(QString(), 0.0, 1.0, QString(), QStringLiteral("$$ = %% °dH"));
-        retype(w->LabeledEdit2->edit(), QStringLiteral("mine"));
+        retypeText(w->LabeledEdit2->edit(), QStringLiteral("mine"));
         // In new mode moving through the list leaves the fields alone.
         selectRow(0);
         verifyFields(QString(), 0.0, 1.0, QString(), QStringLiteral("mine"));
@@ -446,7 +435,7 @@ private Q_SLOTS:
                                         "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
         open();
         selectRow(3);
-        retype(w->Edit1, QStringLiteral("NO2-"));
+        retypeText(w->Edit1, QStringLiteral("NO2-"));
         w->BitBtn2->click();
         QCOMPARE(f->prompter.errors, QStringList{QStringLiteral("UpdateQuery: disk full.")});
         f->prompter.errors.clear();

@@ -18,3 +18,17 @@ QString storedValue(Database& db, const QString& table, int id, const char* colu
     row.open();
     return row.isEmpty() ? QStringLiteral("<none>") : row.asString(QString::fromLatin1(column));
 }
+
+QStringList storedRows(Database& db, const QString& sql)
+{
+    DataSet ds(db, QStringLiteral("Check"), sql);
+    ds.open();
+    QStringList out;
+    for (int r = 0; r < ds.count(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < ds.fields().size(); ++c)
+            cells << SqlValues::toText(ds.valueAt(r, c));
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}

@@ -1,6 +1,7 @@
 #include "TestInput.h"
 
 #include <QImage>
+#include <QLineEdit>
 #include <QTest>
 
 void writePicture(const QString& path, const QColor& colour, QSize size)
@@ -14,4 +15,11 @@ void typeText(QWidget* field, const QString& text)
 {
     for (QChar letter : text)
         QTest::sendKeyEvent(QTest::Click, field, Qt::Key_A, QString(letter), Qt::NoModifier);
+}
+
+void retypeText(QLineEdit* field, const QString& text)
+{
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    typeText(field, text);
 }

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 
+class QLineEdit;
 class QWidget;
 
 // A small one-colour JPEG at path; the test fails when it cannot be written.
@@ -12,3 +13,5 @@ void writePicture(const QString& path, const QColor& colour = Qt::red, QSize siz
 
 // Typed into field key by key, letters of any script.
 void typeText(QWidget* field, const QString& text);
+// The field's text replaced by text, typed key by key.
+void retypeText(QLineEdit* field, const QString& text);
