@@ -31,8 +31,7 @@ void PhotoAlbum::sectionChanged()
 void PhotoAlbum::ShowSection(int sectionId)
 {
     m_photos.setParam(QStringLiteral("REF_REFERENCE"), qint64(sectionId));
-    m_photos.close();
-    m_photos.open();
+    m_photos.reopen();
 }
 
 void PhotoAlbum::bind(Statement& st, const Photo& photo)
@@ -57,8 +56,7 @@ int PhotoAlbum::SavePhoto(Mode mode, int photoId, const Photo& photo)
         bind(m_add, photo);
         m_add.execute();
     }
-    m_photos.close();
-    m_photos.open();
+    m_photos.reopen();
     // Positioning the sections runs the photo list for the photo's section.
     m_sections.locate(photo.sectionId);
     m_photos.locate(id);
@@ -69,8 +67,7 @@ void PhotoAlbum::DeletePhoto(int id)
 {
     m_delete.setParam(QStringLiteral("ID"), id);
     m_delete.execute();
-    m_photos.close();
-    m_photos.open();
+    m_photos.reopen();
 }
 
 QString PhotoAlbum::DeleteQuestion(const QString& beginning, DateTime date, const QString& name, const QString& end)

@@ -231,9 +231,7 @@ bool PeriodicReminders::ShowCompletionWindow()
     if (!m_completionWindow || m_list.isEmpty())
         return false;
     m_completionWindow(current());
-    m_history.close();
-    m_history.open();
-    m_list.close();
-    m_list.open();
+    m_history.reopen();
+    m_list.reopen();
     return true;
 }
