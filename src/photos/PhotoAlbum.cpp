@@ -56,9 +56,10 @@ int PhotoAlbum::SavePhoto(Mode mode, int photoId, const Photo& photo)
         bind(m_add, photo);
         m_add.execute();
     }
-    m_photos.reopen();
-    // Positioning the sections runs the photo list for the photo's section.
-    m_sections.locate(photo.sectionId);
+    // Positioning the sections runs the photo list for the photo's section;
+    // only a section the list does not hold leaves that to be done here.
+    if (!m_sections.locate(photo.sectionId))
+        m_photos.reopen();
     m_photos.locate(id);
     return id;
 }
