@@ -504,11 +504,7 @@ void TMainForm::showPeriodicAlarm()
     reminders.list().first();
     TPerRemForm* window = component<TPerRemForm>();
     window->setReminder(reminders.current());
-    runAlarm(*window, [&reminders] {
-        for (DataSet* list : {&reminders.history(), &reminders.list()}) {
-            list->reopen();
-        }
-    });
+    runAlarm(*window, [&reminders] { reminders.reopenLists(); });
 }
 
 bool TMainForm::startsMinimized()

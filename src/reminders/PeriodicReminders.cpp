@@ -231,7 +231,12 @@ bool PeriodicReminders::ShowCompletionWindow()
     if (!m_completionWindow || m_list.isEmpty())
         return false;
     m_completionWindow(current());
+    reopenLists();
+    return true;
+}
+
+void PeriodicReminders::reopenLists()
+{
     m_history.reopen();
     m_list.reopen();
-    return true;
 }
