@@ -470,8 +470,7 @@ void TMainForm::showWarning(const QString& hint)
     WarningRxGIFAnimator->start();
     // The status marks are computed again: the reminder's shows "!!!" now.
     DataSet& list = m_composition->reminders().periodic().list();
-    list.close();
-    list.open();
+    list.reopen();
 }
 
 void TMainForm::hideWarning()
@@ -494,8 +493,7 @@ void TMainForm::showOneTimeAlarm()
     window->setReminder(reminders.current());
     runAlarm(*window, [&reminders] {
         for (DataSet* list : {&reminders.done(), &reminders.pending()}) {
-            list->close();
-            list->open();
+            list->reopen();
         }
     });
 }
@@ -506,12 +504,7 @@ void TMainForm::showPeriodicAlarm()
     reminders.list().first();
     TPerRemForm* window = component<TPerRemForm>();
     window->setReminder(reminders.current());
-    runAlarm(*window, [&reminders] {
-        for (DataSet* list : {&reminders.history(), &reminders.list()}) {
-            list->close();
-            list->open();
-        }
-    });
+    runAlarm(*window, [&reminders] { reminders.reopenLists(); });
 }
 
 bool TMainForm::startsMinimized()

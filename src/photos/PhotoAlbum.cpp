@@ -31,8 +31,7 @@ void PhotoAlbum::sectionChanged()
 void PhotoAlbum::ShowSection(int sectionId)
 {
     m_photos.setParam(QStringLiteral("REF_REFERENCE"), qint64(sectionId));
-    m_photos.close();
-    m_photos.open();
+    m_photos.reopen();
 }
 
 void PhotoAlbum::bind(Statement& st, const Photo& photo)
@@ -57,10 +56,10 @@ int PhotoAlbum::SavePhoto(Mode mode, int photoId, const Photo& photo)
         bind(m_add, photo);
         m_add.execute();
     }
-    m_photos.close();
-    m_photos.open();
-    // Positioning the sections runs the photo list for the photo's section.
-    m_sections.locate(photo.sectionId);
+    // Positioning the sections runs the photo list for the photo's section;
+    // only a section the list does not hold leaves that to be done here.
+    if (!m_sections.locate(photo.sectionId))
+        m_photos.reopen();
     m_photos.locate(id);
     return id;
 }
@@ -69,8 +68,7 @@ void PhotoAlbum::DeletePhoto(int id)
 {
     m_delete.setParam(QStringLiteral("ID"), id);
     m_delete.execute();
-    m_photos.close();
-    m_photos.open();
+    m_photos.reopen();
 }
 
 QString PhotoAlbum::DeleteQuestion(const QString& beginning, DateTime date, const QString& name, const QString& end)

@@ -79,8 +79,7 @@ QWidget* OneTimeReminderSheet::buildPending(CaptionTable& captions)
         },
         [this](int id) {
             m_oneTime.DeleteOneTimeReminder(id);
-            m_pending.close();
-            m_pending.open();
+            m_pending.reopen();
         });
 
     BitBtn13 = captioned<QPushButton>(captions, 1604, "BitBtn13", "Выполнено");
@@ -166,8 +165,7 @@ QWidget* OneTimeReminderSheet::buildHistory(CaptionTable& captions)
         },
         [this](int id) {
             m_oneTime.DeleteOneTimeReminder(id);
-            m_done.close();
-            m_done.open();
+            m_done.reopen();
         });
     N14 = menu->addItem("N14", "Повторить", 3016);
 
@@ -279,10 +277,8 @@ void OneTimeReminderSheet::BitBtn13Click()
     // With no pending row no reminder has the identifier 0: only the lists are read again.
     const int id = m_pending.asInt(kId);
     m_oneTime.CompleteOneTimeReminder(id, m_services.clock.now());
-    m_pending.close();
-    m_pending.open();
-    m_done.close();
-    m_done.open();
+    m_pending.reopen();
+    m_done.reopen();
     m_done.locate(id);
 }
 

@@ -231,9 +231,12 @@ bool PeriodicReminders::ShowCompletionWindow()
     if (!m_completionWindow || m_list.isEmpty())
         return false;
     m_completionWindow(current());
-    m_history.close();
-    m_history.open();
-    m_list.close();
-    m_list.open();
+    reopenLists();
     return true;
+}
+
+void PeriodicReminders::reopenLists()
+{
+    m_history.reopen();
+    m_list.reopen();
 }

@@ -74,6 +74,9 @@ public:
     // closed, the history and then the list are re-opened. Without a window
     // or a row nothing happens. Returns whether the window was shown.
     bool ShowCompletionWindow();
+    // Reads the history and then the list again, after a reminder was done
+    // or postponed elsewhere.
+    void reopenLists();
 
     DataSet& list() { return m_list; }
     DataSet& history() { return m_history; }

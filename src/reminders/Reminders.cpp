@@ -9,8 +9,7 @@ namespace {
 void reopenOnCurrentRow(DataSet& list)
 {
     const int id = list.asInt(QStringLiteral("ID"));
-    list.close();
-    list.open();
+    list.reopen();
     list.locate(id);
 }
 

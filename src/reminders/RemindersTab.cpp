@@ -56,8 +56,7 @@ void RemindersTab::firstShowing(FirstShowingStep step)
         // was known: its interval words follow that language from the start.
         // (A later change of language leaves them until it is next opened.)
         DataSet& history = m_reminders.periodic().history();
-        history.close();
-        history.open();
+        history.reopen();
     }
 }
 
@@ -66,8 +65,6 @@ void RemindersTab::languageApplied()
     // The reminder lists compute their unit words per row: read them again.
     DataSet& periodic = m_reminders.periodic().list();
     DataSet& oneTime = m_reminders.oneTime().pending();
-    periodic.close();
-    periodic.open();
-    oneTime.close();
-    oneTime.open();
+    periodic.reopen();
+    oneTime.reopen();
 }
